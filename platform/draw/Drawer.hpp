@@ -1,0 +1,38 @@
+#pragma once
+// Turns a DrawList into a picture. The window drawer owns the SDL window and renderer; the headless
+// drawer draws nothing and reports a fixed phone-like screen size.
+#include "platform/draw/DrawList.hpp"
+
+#include <memory>
+#include <string>
+
+namespace starhop::draw {
+
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
+};
+
+class Drawer {
+public:
+    virtual ~Drawer() = default;
+    virtual ScreenSize screenSize() const = 0;
+    virtual void draw(const DrawList& list) = 0;
+    // Writes the last drawn frame to a BMP file (screenshots); false when there is nothing to save.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+    // Number of frames drawn so far.
+    virtual long framesDrawn() const = 0;
+};
+
+// assetsDir holds sprites/ (pixel-art text files) and fonts/. Returns nullptr (and says why on
+// stderr) when no window can be made.
+std::unique_ptr<Drawer> openWindowDrawer(const std::string& title, ScreenSize size, const std::string& assetsDir);
+std::unique_ptr<Drawer> openHeadlessDrawer(ScreenSize size = {});
+
+// Converts a screen pixel to world coordinates for the given camera and screen.
+struct WorldPoint {
+    float x, y;
+};
+WorldPoint screenToWorld(const Camera& camera, ScreenSize screen, float px, float py);
+
+} // namespace starhop::draw

@@ -1,0 +1,96 @@
+#pragma once
+// 2D physics over Box2D, in the engine's own terms: bodies and shapes belong to owners (object ids),
+// contacts are buffered during a step and read back after it, queries filter by layer mask.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace starhop::physics {
+
+using OwnerId = uint64_t; // id of the game object that owns a body or shape; 0 = none
+using BodyId = uint32_t;  // 0 = invalid
+using ShapeId = uint32_t; // 0 = invalid
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct BodyDef {
+    BodyType type = BodyType::Static;
+    Vec2 position;
+    float angleRadians = 0.0f;
+    float gravityScale = 1.0f;
+    bool fixedRotation = true;
+    float mass = 1.0f; // dynamic bodies: total mass, whatever the shapes' areas
+    OwnerId owner = 0;
+};
+
+struct ShapeDef {
+    enum class Kind { Box, Circle };
+    Kind kind = Kind::Box;
+    Vec2 halfSize{0.5f, 0.5f}; // box
+    float radius = 0.5f;       // circle
+    Vec2 offset;               // centre relative to the body
+    bool isTrigger = false;
+    int layer = 0;                     // 0..31
+    uint32_t collidesWith = 0xFFFFFFFF; // mask of layers this shape meets
+    float friction = 0.0f;
+    float restitution = 0.0f;
+    OwnerId owner = 0; // the object carrying the collider (may differ from the body's owner)
+};
+
+struct ContactEvent {
+    enum class Kind { TriggerBegin, TriggerEnd, CollisionBegin, CollisionEnd };
+    Kind kind;
+    OwnerId bodyOwnerA, shapeOwnerA;
+    OwnerId bodyOwnerB, shapeOwnerB;
+};
+
+struct RayHit {
+    OwnerId shapeOwner;
+    Vec2 point;
+    float fraction;
+};
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Vec2 gravity);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    BodyId createBody(const BodyDef& def);
+    // Destroys the body and its shapes; contacts it had end silently (no end events).
+    void destroyBody(BodyId body);
+    ShapeId addShape(BodyId body, const ShapeDef& def);
+    void removeShape(ShapeId shape); // ends its contacts with end events
+    // A disabled body takes no part in the world; contacts it had end with end events.
+    void setEnabled(BodyId body, bool enabled);
+
+    void setTransform(BodyId body, Vec2 position, float angleRadians);
+    Vec2 position(BodyId body) const;
+    float angle(BodyId body) const;
+    Vec2 velocity(BodyId body) const;
+    void setVelocity(BodyId body, Vec2 velocity);
+    void applyImpulse(BodyId body, Vec2 impulse); // at the centre of mass: velocity += impulse / mass
+    float mass(BodyId body) const;
+
+    // One fixed step. Contact events of this step replace those of the previous one.
+    void step(float seconds);
+    const std::vector<ContactEvent>& events() const;
+
+    // Owners of the shapes on a layer of mask that overlap the circle (triggers included).
+    std::vector<OwnerId> overlapCircle(Vec2 centre, float radius, uint32_t mask) const;
+    // Nearest hit along the segment from origin to origin + direction * distance (triggers excluded).
+    std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace starhop::physics
