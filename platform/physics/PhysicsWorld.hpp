@@ -1,6 +1,14 @@
 #pragma once
 // 2D physics over Box2D, in the engine's own terms: bodies and shapes belong to owners (object ids),
 // contacts are buffered during a step and read back after it, queries filter by layer mask.
+//
+// Which shapes meet (the same rule for contacts whatever the body types):
+// - two solid shapes collide when each one's layer is in the other's collidesWith, and at least one of
+//   the bodies is dynamic (static and kinematic bodies pass through each other, as in any engine);
+// - a trigger reports every shape whose layer its own collidesWith accepts, on any other body of any
+//   type: a kinematic bullet moved by setTransform sees static ground, and two overlapping static
+//   triggers report each other once. Shapes on the same body never meet.
+// Ids that do not (or no longer) name a body or shape are ignored: setters do nothing, getters return 0.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,13 +44,15 @@ struct ShapeDef {
     float radius = 0.5f;       // circle
     Vec2 offset;               // centre relative to the body
     bool isTrigger = false;
-    int layer = 0;                     // 0..31
+    int layer = 0;                      // 0..31; addShape refuses others
     uint32_t collidesWith = 0xFFFFFFFF; // mask of layers this shape meets
     float friction = 0.0f;
     float restitution = 0.0f;
-    OwnerId owner = 0; // the object carrying the collider (may differ from the body's owner)
+    OwnerId owner = 0; // the object carrying the collider (may differ from the body's owner); 0 = the body's
 };
 
+// TriggerBegin/End when either shape is a trigger, CollisionBegin/End otherwise. Which side is A is not
+// meaningful: match on the owners.
 struct ContactEvent {
     enum class Kind { TriggerBegin, TriggerEnd, CollisionBegin, CollisionEnd };
     Kind kind;
@@ -63,29 +73,36 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    BodyId createBody(const BodyDef& def);
+    BodyId createBody(const BodyDef& def); // ids are never reused
     // Destroys the body and its shapes; contacts it had end silently (no end events).
     void destroyBody(BodyId body);
+    // 0 when the body is unknown, the layer is out of range or the size is not positive.
     ShapeId addShape(BodyId body, const ShapeDef& def);
     void removeShape(ShapeId shape); // ends its contacts with end events
-    // A disabled body takes no part in the world; contacts it had end with end events.
+    // A disabled body takes no part in the world; contacts it had end with end events. Re-enabled, its
+    // overlaps begin again on the next step.
     void setEnabled(BodyId body, bool enabled);
 
+    // Teleports a body of any type and wakes it and its neighbours: contacts it gains or loses are
+    // reported by the next step.
     void setTransform(BodyId body, Vec2 position, float angleRadians);
     Vec2 position(BodyId body) const;
     float angle(BodyId body) const;
     Vec2 velocity(BodyId body) const;
     void setVelocity(BodyId body, Vec2 velocity);
     void applyImpulse(BodyId body, Vec2 impulse); // at the centre of mass: velocity += impulse / mass
-    float mass(BodyId body) const;
+    float mass(BodyId body) const;                // 0 for static and kinematic bodies
 
-    // One fixed step. Contact events of this step replace those of the previous one.
+    // One fixed step. Contact events of this step replace those of the previous one. Contacts ended by
+    // calls made between steps (removeShape, setEnabled(false)) are reported by the next step, ahead of
+    // the step's own events, so the game reads every event in one place.
     void step(float seconds);
     const std::vector<ContactEvent>& events() const;
 
-    // Owners of the shapes on a layer of mask that overlap the circle (triggers included).
+    // Owners of the shapes on a layer of mask that overlap the circle (triggers included), sorted, once each.
     std::vector<OwnerId> overlapCircle(Vec2 centre, float radius, uint32_t mask) const;
     // Nearest hit along the segment from origin to origin + direction * distance (triggers excluded).
+    // direction need not be unit length; fraction is the hit's share of distance. Nothing for distance 0.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) const;
 
 private:

@@ -1,0 +1,120 @@
+#include "platform/core/FieldValues.hpp"
+
+#include "platform/core/SceneError.hpp"
+
+#include <cmath>
+
+namespace starhop {
+
+void BindContext::fail(const std::string& problem) const {
+    std::string where = file;
+    if (!object.empty()) where += ": object \"" + object + "\"";
+    if (!field.empty()) where += ": field \"" + field + "\"";
+    throw SceneError(where + ": " + problem);
+}
+
+void readValue(const nlohmann::json& v, bool& out, BindContext& ctx) {
+    if (!v.is_boolean()) ctx.fail("expected true or false");
+    out = v.get<bool>();
+}
+
+void readValue(const nlohmann::json& v, int& out, BindContext& ctx) {
+    if (!v.is_number_integer()) ctx.fail("expected a whole number");
+    out = v.get<int>();
+}
+
+void readValue(const nlohmann::json& v, float& out, BindContext& ctx) {
+    if (!v.is_number()) ctx.fail("expected a number");
+    out = v.get<float>();
+}
+
+void readValue(const nlohmann::json& v, std::string& out, BindContext& ctx) {
+    if (!v.is_string()) ctx.fail("expected a text");
+    out = v.get<std::string>();
+}
+
+static float numberAt(const nlohmann::json& v, std::size_t i, BindContext& ctx) {
+    if (!v[i].is_number()) ctx.fail("expected numbers in the vector");
+    return v[i].get<float>();
+}
+
+void readValue(const nlohmann::json& v, Vec2& out, BindContext& ctx) {
+    if (!v.is_array() || v.size() != 2) ctx.fail("expected [x, y]");
+    out = {numberAt(v, 0, ctx), numberAt(v, 1, ctx)};
+}
+
+void readValue(const nlohmann::json& v, Vec3& out, BindContext& ctx) {
+    if (!v.is_array() || (v.size() != 2 && v.size() != 3)) ctx.fail("expected [x, y] or [x, y, z]");
+    out = {numberAt(v, 0, ctx), numberAt(v, 1, ctx), v.size() == 3 ? numberAt(v, 2, ctx) : 0.0f};
+}
+
+void readValue(const nlohmann::json& v, TemplateRef& out, BindContext& ctx) {
+    if (v.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!v.is_string()) ctx.fail("expected a template name");
+    out = ctx.findTemplate(v.get<std::string>());
+}
+
+void readValue(const nlohmann::json& v, SoundRef& out, BindContext& ctx) {
+    if (v.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!v.is_string()) ctx.fail("expected a sound name");
+    out = ctx.findSound(v.get<std::string>());
+    if (!out) ctx.fail("no sound named \"" + v.get<std::string>() + "\"");
+}
+
+void readValue(const nlohmann::json& v, SpriteRef& out, BindContext& ctx) {
+    if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
+        out.name.clear();
+        return;
+    }
+    if (!v.is_string()) ctx.fail("expected a sprite name");
+    if (!ctx.spriteExists(v.get<std::string>())) ctx.fail("no sprite named \"" + v.get<std::string>() + "\"");
+    out.name = v.get<std::string>();
+}
+
+void readValue(const nlohmann::json& v, LayerMask& out, BindContext& ctx) {
+    if (!v.is_array()) ctx.fail("expected a list of layer names");
+    out.bits = 0;
+    for (const auto& name : v) {
+        if (!name.is_string()) ctx.fail("expected layer names");
+        int layer = layerFromName(name.get<std::string>());
+        if (layer < 0) ctx.fail("no layer named \"" + name.get<std::string>() + "\"");
+        out.bits |= 1u << layer;
+    }
+}
+
+static int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void readValue(const nlohmann::json& v, draw::Color& out, BindContext& ctx) {
+    if (!v.is_string()) ctx.fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    std::string s = v.get<std::string>();
+    if (s.size() != 7 && s.size() != 9) ctx.fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if (s[0] != '#') ctx.fail("a colour starts with #");
+    uint8_t parts[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+        int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+        if (hi < 0 || lo < 0) ctx.fail("bad hexadecimal digit in colour");
+        parts[i / 2] = uint8_t(hi * 16 + lo);
+    }
+    out = {parts[0], parts[1], parts[2], parts[3]};
+}
+
+GameObject* readObjectReference(const nlohmann::json& v, BindContext& ctx) {
+    if (v.is_null()) return nullptr;
+    if (!v.is_string()) ctx.fail("expected an object id");
+    GameObject* object = ctx.findObject(v.get<std::string>());
+    if (!object) ctx.fail("no object with id \"" + v.get<std::string>() + "\" in this file");
+    return object;
+}
+
+} // namespace starhop

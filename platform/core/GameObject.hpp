@@ -1,0 +1,74 @@
+#pragma once
+// A scene object: name, tag, physics layer, active flag, transform and components.
+#include "platform/core/Component.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Transform.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace starhop {
+
+class World;
+
+class GameObject {
+public:
+    explicit GameObject(std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    ObjectId id() const { return id_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    // Marked for destruction at the end of the frame; still usable until then.
+    bool destroyRequested() const { return destroyRequested_; }
+    World* world() const { return world_; }
+
+    Component& addComponent(std::unique_ptr<Component> component, std::string typeName);
+    template <class T> T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parentObject())
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    GameObject* parentObject() const;
+    std::vector<GameObject*> childObjects() const;
+    GameObject* findChild(const std::string& name) const;
+
+private:
+    friend class World;
+    void notifyActiveChanged();
+
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool active_ = true;
+    bool lastActiveInHierarchy_ = true;
+    bool destroyRequested_ = false;
+    World* world_ = nullptr;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+} // namespace starhop

@@ -1,0 +1,46 @@
+#pragma once
+// Weak references to scene objects and their components. An object's id is never reused, so a
+// reference to something destroyed reads as empty instead of dangling.
+#include <cstdint>
+
+namespace starhop {
+
+using ObjectId = uint64_t;
+
+class GameObject;
+
+// Process-wide table of the objects that exist right now (all worlds, all scenes).
+namespace live_objects {
+GameObject* find(ObjectId id);
+void add(ObjectId id, GameObject* object);
+void remove(ObjectId id);
+ObjectId nextId();
+} // namespace live_objects
+
+ObjectId objectIdOf(const GameObject* object);
+
+template <class T> class Ref {
+public:
+    Ref() = default;
+    Ref(T* target) { reset(target); }
+
+    void reset(T* target = nullptr) {
+        ptr_ = target;
+        id_ = target ? idOf(target) : 0;
+    }
+    T* get() const { return id_ != 0 && live_objects::find(id_) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    ObjectId id() const { return id_; }
+    bool operator==(const Ref& other) const { return get() == other.get(); }
+
+private:
+    static ObjectId idOf(const GameObject* object) { return objectIdOf(object); }
+    template <class C> static ObjectId idOf(const C* component) { return objectIdOf(component->gameObjectPtr()); }
+
+    ObjectId id_ = 0;
+    T* ptr_ = nullptr;
+};
+
+} // namespace starhop

@@ -1,0 +1,29 @@
+#pragma once
+// One frame of player input, gathered from the window (touch, mouse, keyboard, controller) or from a
+// recorded input file, and applied by the world at the start of the frame.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace starhop {
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    long pointer = 0; // finger id; the mouse is -1
+    float x = 0.0f;   // screen pixels, origin top-left
+    float y = 0.0f;
+};
+
+struct InputFrame {
+    std::vector<PointerEvent> pointers;
+    // Horizontal control from keys or a controller stick, -1..1; kept from frame to frame by the caller.
+    float axis = 0.0f;
+    int jumpPresses = 0;
+    int slidePresses = 0;
+    std::vector<std::string> clicks;                         // names of objects whose button is clicked
+    std::vector<std::pair<std::string, float>> sliderValues; // slider object name, value
+    bool toggleDebugOverlay = false;
+};
+
+} // namespace starhop

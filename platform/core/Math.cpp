@@ -1,0 +1,101 @@
+#include "platform/core/Math.hpp"
+
+namespace starhop {
+
+Mat3 Mat3::inverse() const {
+    const auto& a = m;
+    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    Mat3 r;
+    if (std::fabs(det) < 1e-12f) return r;
+    float inv = 1.0f / det;
+    r.m[0][0] = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) * inv;
+    r.m[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * inv;
+    r.m[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * inv;
+    r.m[1][0] = (a[1][2] * a[2][0] - a[1][0] * a[2][2]) * inv;
+    r.m[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * inv;
+    r.m[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * inv;
+    r.m[2][0] = (a[1][0] * a[2][1] - a[1][1] * a[2][0]) * inv;
+    r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * inv;
+    r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * inv;
+    return r;
+}
+
+Mat3 Mat3::scale(Vec3 s) {
+    Mat3 r;
+    r.m[0][0] = s.x;
+    r.m[1][1] = s.y;
+    r.m[2][2] = s.z;
+    return r;
+}
+
+static Mat3 aboutX(float rad) {
+    float c = std::cos(rad), s = std::sin(rad);
+    Mat3 r;
+    r.m[1][1] = c;
+    r.m[1][2] = -s;
+    r.m[2][1] = s;
+    r.m[2][2] = c;
+    return r;
+}
+
+static Mat3 aboutY(float rad) {
+    float c = std::cos(rad), s = std::sin(rad);
+    Mat3 r;
+    r.m[0][0] = c;
+    r.m[0][2] = s;
+    r.m[2][0] = -s;
+    r.m[2][2] = c;
+    return r;
+}
+
+static Mat3 aboutZ(float rad) {
+    float c = std::cos(rad), s = std::sin(rad);
+    Mat3 r;
+    r.m[0][0] = c;
+    r.m[0][1] = -s;
+    r.m[1][0] = s;
+    r.m[1][1] = c;
+    return r;
+}
+
+// Exact values for the quarter turns, so a half turn about y mirrors without a rounding residue.
+static float snapAngle(float radians) {
+    float c = std::cos(radians), s = std::sin(radians);
+    if (std::fabs(c) < 1e-6f || std::fabs(s) < 1e-6f) return std::atan2(std::round(s), std::round(c));
+    return radians;
+}
+
+Mat3 rotationFromEuler(Vec3 d) {
+    Mat3 r = aboutY(snapAngle(d.y * kDegToRad)) * aboutX(snapAngle(d.x * kDegToRad)) * aboutZ(snapAngle(d.z * kDegToRad));
+    for (auto& row : r.m)
+        for (float& v : row)
+            if (std::fabs(v) < 1e-7f) v = 0.0f;
+    return r;
+}
+
+static float wrapDegrees(float deg) {
+    float w = std::fmod(deg, 360.0f);
+    if (w < 0.0f) w += 360.0f;
+    if (w >= 359.9995f) w = 0.0f;
+    return w;
+}
+
+Vec3 eulerFromRotation(const Mat3& r) {
+    // R = Ry * Rx * Rz, so r[1][2] = -sin(x).
+    float sx = -r.m[1][2];
+    if (sx > 1.0f) sx = 1.0f;
+    if (sx < -1.0f) sx = -1.0f;
+    float x = std::asin(sx);
+    float y, z;
+    if (std::fabs(sx) < 0.99999f) {
+        y = std::atan2(r.m[0][2], r.m[2][2]);
+        z = std::atan2(r.m[1][0], r.m[1][1]);
+    } else {
+        y = std::atan2(-r.m[2][0], r.m[0][0]);
+        z = 0.0f;
+    }
+    return {wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg)};
+}
+
+} // namespace starhop

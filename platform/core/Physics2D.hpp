@@ -1,0 +1,91 @@
+#pragma once
+// The physics glue between scene objects and the physics world: a rigid body per object that has
+// one, colliders as shapes of the nearest body up the parent chain (or of their own static body),
+// and the transform kept in step with the body.
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include <cstdint>
+
+namespace starhop {
+
+struct BodyBinding {
+    GameObject* object = nullptr;
+    physics::BodyId body = 0;
+    bool dynamic = false;
+    bool fixedRotation = true;
+    Vec3 syncedPosition;
+    float syncedAngle = 0.0f;
+};
+
+struct LayerMask {
+    uint32_t bits = 0;
+    bool contains(int layer) const { return (bits >> layer) & 1u; }
+};
+
+class Rigidbody2D : public Component {
+public:
+    std::string bodyType = "Dynamic"; // Dynamic, Kinematic or Static
+    float mass = 1.0f;
+    float gravityScale = 1.0f;
+    bool freezeRotation = true;
+
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    void addImpulse(Vec2 impulse);
+    physics::BodyId bodyId() const { return binding_.body; }
+
+    void onEnterWorld(World& world) override;
+    void onLeaveWorld(World& world) override;
+    void onActiveChanged(bool active) override;
+
+private:
+    BodyBinding binding_;
+    World* world_ = nullptr;
+};
+
+class Collider2D : public Component {
+public:
+    bool isTrigger = false;
+    Vec2 offset;
+    float friction = 0.0f;
+
+    void onEnterWorld(World& world) override;
+    void onLeaveWorld(World& world) override;
+    void onActiveChanged(bool active) override;
+
+protected:
+    virtual physics::ShapeDef shape() const = 0;
+
+private:
+    BodyBinding ownBody_; // used when no rigid body is found up the chain
+    physics::ShapeId shapeId_ = 0;
+    World* world_ = nullptr;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{1.0f, 1.0f};
+
+protected:
+    physics::ShapeDef shape() const override;
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+
+protected:
+    physics::ShapeDef shape() const override;
+};
+
+// Layer names shared by scene files and code.
+int layerFromName(const std::string& name); // -1 when unknown
+const char* layerName(int layer);
+
+// Queries against the physics world of the current world.
+bool overlapCircle(Vec2 centre, float radius, LayerMask mask);
+bool raycastHits(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+
+} // namespace starhop

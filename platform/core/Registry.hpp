@@ -1,0 +1,76 @@
+#pragma once
+// Component types by the names scene files use, with their fields bound by name. Engine components
+// and the game's scripts register the same way; a scene that names an unknown type or field, or
+// gives a value of the wrong type, is refused.
+#include "platform/core/Component.hpp"
+#include "platform/core/FieldValues.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace starhop {
+
+struct FieldBinder {
+    std::function<void(Component&, const nlohmann::json&, BindContext&)> bind;
+};
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> make;
+    std::map<std::string, FieldBinder> fields;
+};
+
+template <class T> class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+    template <class V> TypeBuilder& field(const std::string& name, V T::*member) {
+        type_.fields[name].bind = [member](Component& c, const nlohmann::json& value, BindContext& ctx) {
+            readValue(value, static_cast<T&>(c).*member, ctx);
+        };
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+class ComponentRegistry {
+public:
+    static ComponentRegistry& instance();
+    template <class T> TypeBuilder<T> add(const std::string& name) {
+        ComponentType& type = types_[name];
+        type.name = name;
+        type.make = [] { return std::make_unique<T>(); };
+        type.fields.clear();
+        return TypeBuilder<T>(type);
+    }
+    const ComponentType* find(const std::string& name) const;
+
+private:
+    std::map<std::string, ComponentType> types_;
+};
+
+// Class-wide fields of the game's scripts, by "Class.field", for the headless report.
+class StaticFields {
+public:
+    static StaticFields& instance();
+    template <class V> void add(const std::string& name, V* variable) {
+        entries_.push_back({name, [variable] { return toJson(*variable); }});
+    }
+    nlohmann::json snapshot() const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::function<nlohmann::json()> read;
+    };
+    std::vector<Entry> entries_;
+};
+
+void registerEngineComponents();
+
+} // namespace starhop

@@ -1,0 +1,33 @@
+#pragma once
+// What objects show in the world: sprites and the orthographic camera.
+#include "platform/core/Component.hpp"
+#include "platform/core/FieldValues.hpp"
+#include "platform/draw/DrawList.hpp"
+
+namespace starhop {
+
+struct DrawContext {
+    draw::DrawList& list;
+    draw::ScreenSize screen;
+};
+
+class SpriteRenderer : public Component {
+public:
+    SpriteRef sprite;
+    Vec2 size{1.0f, 1.0f}; // world units, before the object's scale
+    draw::Color color;
+    int order = 0;
+    Vec2 repeat{1.0f, 1.0f};
+    // Texture scroll (a material offset), in texture repeats.
+    Vec2 textureOffset;
+
+    void appendTo(DrawContext& ctx) const;
+};
+
+class Camera : public Component {
+public:
+    float orthographicSize = 7.0f; // half the view height, world units
+    draw::Color background{40, 44, 70, 255};
+};
+
+} // namespace starhop

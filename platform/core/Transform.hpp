@@ -1,0 +1,54 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent, and the world values derived
+// from the parent chain.
+#include "platform/core/Math.hpp"
+
+#include <vector>
+
+namespace starhop {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p);
+    Vec3 localEulerAngles() const { return localEuler_; }
+    void setLocalEulerAngles(Vec3 degrees);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s);
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Vec3 eulerAngles() const;
+    void setEulerAngles(Vec3 worldDegrees);
+    // Turns the object about its own axes by the given Euler angles.
+    void rotateSelf(Vec3 degrees);
+
+    Mat3 worldRotation() const;
+    Mat3 worldMatrix() const; // rotation and scale
+    Vec3 right() const;       // the object's own +x axis in the world
+    Vec3 up() const;
+    // True when the object is seen from behind (turned half way about y): its picture is mirrored.
+    bool mirrored() const;
+    // The in-plane angle of the object's up axis, for physics bodies and sprites (degrees, ccw).
+    float planeAngleDegrees() const;
+
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    // Re-parents; keepWorld keeps the world position and rotation (the local scale stays as it is).
+    void setParent(Transform* newParent, bool keepWorld = true);
+    GameObject& gameObject() const { return owner_; }
+
+private:
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_;
+    Vec3 localEuler_;
+    Vec3 localScale_{1, 1, 1};
+};
+
+} // namespace starhop

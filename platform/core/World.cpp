@@ -1,0 +1,400 @@
+#include "platform/core/World.hpp"
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Physics2D.hpp"
+#include "platform/core/SceneLoader.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <unordered_set>
+
+namespace starhop {
+
+namespace {
+World* gCurrent = nullptr;
+// World gravity; bodies tune their fall with their gravity scale.
+constexpr physics::Vec2 kGravity{0.0f, -9.81f};
+// A frame longer than this (a breakpoint, a suspended phone) counts as this long.
+constexpr double kLongestFrame = 0.1;
+// Waits end on the first frame whose clock reaches them, allowing for rounding in the clock sum.
+constexpr double kClockTolerance = 1e-6;
+
+double wallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+void Wait::await_suspend(Sequence::Handle h) const noexcept {
+    World& world = World::current();
+    h.promise().wakeAt = world.clock() + double(seconds);
+    h.promise().waitFrame = world.frameCount();
+}
+
+World& World::current() { return *gCurrent; }
+World* World::currentOrNull() { return gCurrent; }
+
+World::World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
+             std::unique_ptr<draw::Drawer> drawer)
+    : settings_(std::move(settings)), store_(std::move(store)), audio_(std::move(audio)), drawer_(std::move(drawer)),
+      physics_(std::make_unique<physics::PhysicsWorld>(kGravity)) {
+    gCurrent = this;
+    loader_ = std::make_unique<SceneLoader>(*this);
+}
+
+World::~World() {
+    for (auto& s : sequences_) s.handle.destroy();
+    sequences_.clear();
+    for (auto& object : objects_)
+        for (auto& c : object->components()) c->onLeaveWorld(*this);
+    objects_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+// ---------------------------------------------------------------- scene runtime
+
+bool World::sceneExists(const std::string& name) const { return loader_->sceneExists(name); }
+
+void World::loadSceneNow(const std::string& nameOrPath) {
+    LoadedScene scene = loader_->loadScene(nameOrPath); // throws before anything is replaced
+    unloadScene();
+    sceneName_ = scene.name;
+    ++sceneId_;
+    store_->flush();
+    logEvent("scene_load", {{"scene", sceneName_}});
+    adopt(std::move(scene.objects));
+}
+
+void World::unloadScene() {
+    for (auto& object : objects_) {
+        if (std::find(keptAcrossScenes_.begin(), keptAcrossScenes_.end(), object->id()) != keptAcrossScenes_.end())
+            continue;
+        if (!object->transform().parent()) destroy(object.get());
+    }
+    destroyPending();
+}
+
+void World::keepAcrossScenes(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parentObject()) root = root->parentObject();
+    keptAcrossScenes_.push_back(root->id());
+    for (GameObject* child : root->childObjects()) keptAcrossScenes_.push_back(child->id());
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+    for (auto& object : objects_)
+        if (object->tag() == tag && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
+GameObject* World::findByName(const std::string& name) const {
+    for (auto& object : objects_)
+        if (object->name() == name && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& object : objects_)
+        if (object->tag() == tag && object->activeInHierarchy()) out.push_back(object.get());
+    return out;
+}
+
+const ObjectTemplate& World::loadTemplate(const std::string& name) { return loader_->loadTemplate(name); }
+
+GameObject* World::instantiate(const ObjectTemplate& objectTemplate, Vec3 position) {
+    auto tree = loader_->buildTemplate(objectTemplate);
+    GameObject* root = tree.front().get();
+    root->transform().setLocalPosition(position);
+    root->transform().setLocalEulerAngles({});
+    logEvent("create", {{"name", root->name()}, {"tag", root->tag()}});
+    adopt(std::move(tree));
+    return root;
+}
+
+void World::adopt(std::vector<std::unique_ptr<GameObject>> tree) {
+    std::vector<GameObject*> added;
+    added.reserve(tree.size());
+    for (auto& object : tree) {
+        object->world_ = this;
+        object->lastActiveInHierarchy_ = object->activeInHierarchy();
+        added.push_back(object.get());
+        objects_.push_back(std::move(object));
+    }
+    // Bodies before colliders, so every collider finds the body it belongs to.
+    for (GameObject* object : added)
+        for (auto& c : object->components())
+            if (dynamic_cast<Rigidbody2D*>(c.get())) c->onEnterWorld(*this);
+    for (GameObject* object : added)
+        for (auto& c : object->components())
+            if (!dynamic_cast<Rigidbody2D*>(c.get())) c->onEnterWorld(*this);
+    for (GameObject* object : added)
+        if (object->activeInHierarchy()) awakeObject(*object);
+}
+
+void World::awakeObject(GameObject& object) {
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        if (b && !b->awoken_) {
+            b->awoken_ = true;
+            b->awake();
+        }
+    }
+}
+
+void World::objectActivated(GameObject& object, bool active) {
+    if (active && object.world_ == this) awakeObject(object);
+}
+
+void World::destroy(GameObject* object) {
+    if (!object || object->destroyRequested_) return;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyRequested_ = true;
+        for (GameObject* child : o->childObjects()) stack.push_back(child);
+    }
+    destroyQueue_.push_back(object);
+}
+
+void World::destroyPending() {
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> roots;
+        roots.swap(destroyQueue_);
+        std::unordered_set<GameObject*> doomed;
+        std::vector<GameObject*> order; // children before parents
+        for (GameObject* root : roots) {
+            logEvent("destroy", {{"name", root->name()}, {"tag", root->tag()}});
+            std::vector<GameObject*> stack{root}, visit;
+            while (!stack.empty()) {
+                GameObject* o = stack.back();
+                stack.pop_back();
+                if (!doomed.insert(o).second) continue;
+                visit.push_back(o);
+                for (GameObject* child : o->childObjects()) stack.push_back(child);
+            }
+            order.insert(order.end(), visit.rbegin(), visit.rend());
+        }
+        for (GameObject* o : order) {
+            for (auto& s : sequences_)
+                if (s.owner == o->id() && s.handle) {
+                    s.handle.destroy();
+                    s.handle = {};
+                }
+            for (auto& c : o->components()) c->onLeaveWorld(*this);
+        }
+        sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.handle; }),
+                         sequences_.end());
+        keptAcrossScenes_.erase(std::remove_if(keptAcrossScenes_.begin(), keptAcrossScenes_.end(),
+                                               [&](ObjectId id) {
+                                                   GameObject* o = live_objects::find(id);
+                                                   return !o || doomed.count(o);
+                                               }),
+                                keptAcrossScenes_.end());
+        // Children go first so each parent is still there when its child unhooks itself.
+        std::vector<std::unique_ptr<GameObject>> dying;
+        for (auto& object : objects_)
+            if (doomed.count(object.get())) dying.push_back(std::move(object));
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        std::unordered_map<GameObject*, std::size_t> rank;
+        for (std::size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+        std::sort(dying.begin(), dying.end(), [&](auto& a, auto& b) { return rank[a.get()] < rank[b.get()]; });
+        for (auto& o : dying) o.reset();
+    }
+}
+
+// ---------------------------------------------------------------- sequences
+
+void Behaviour::startSequence(const std::string& name) {
+    for (auto& [seqName, body] : sequences_)
+        if (seqName == name) {
+            World::current().startSequence(*this, name, body());
+            return;
+        }
+}
+
+void Behaviour::startSequence(Sequence sequence) { World::current().startSequence(*this, "", std::move(sequence)); }
+
+void World::startSequence(Behaviour& owner, const std::string& name, Sequence sequence) {
+    Sequence::Handle handle = sequence.release();
+    if (!handle) return;
+    sequences_.push_back({handle, owner.gameObject().id(), name});
+    if (!name.empty()) logEvent("sequence", {{"name", name}, {"object", owner.gameObject().name()}});
+    handle.resume();
+    if (handle.done()) {
+        auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == handle; });
+        if (it != sequences_.end()) sequences_.erase(it);
+        handle.destroy();
+    }
+}
+
+void World::resumeSequences() {
+    std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        Sequence::Handle h = sequences_[i].handle;
+        if (!h || h.done()) continue;
+        auto& promise = h.promise();
+        if (promise.waitFrame >= frame_ || promise.wakeAt > clock_ + kClockTolerance) continue;
+        h.resume();
+    }
+    for (auto& s : sequences_)
+        if (s.handle && s.handle.done()) {
+            s.handle.destroy();
+            s.handle = {};
+        }
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.handle; }),
+                     sequences_.end());
+}
+
+// ---------------------------------------------------------------- the frame
+
+template <class F> void World::forEachBehaviour(F&& f) {
+    std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* object = objects_[i].get();
+        if (!object->activeInHierarchy()) continue;
+        std::size_t components = object->components().size();
+        for (std::size_t j = 0; j < components; ++j) {
+            auto* b = dynamic_cast<Behaviour*>(object->components()[j].get());
+            if (b && b->enabled && b->started_) f(*b);
+        }
+    }
+}
+
+void World::runStartSteps() {
+    std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* object = objects_[i].get();
+        if (!object->activeInHierarchy()) continue;
+        for (std::size_t j = 0; j < object->components().size(); ++j) {
+            auto* b = dynamic_cast<Behaviour*>(object->components()[j].get());
+            if (b && b->enabled && b->awoken_ && !b->started_) {
+                b->started_ = true;
+                b->start();
+            }
+        }
+    }
+}
+
+void World::runFrame(double measuredSeconds, const InputFrame& input) {
+    double dt = settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
+    deltaTime_ = dt;
+    clock_ += dt;
+    ++frame_;
+
+    runStartSteps();
+    applyInput(input);
+
+    fixedAccumulator_ += dt;
+    int steps = 0;
+    while (fixedAccumulator_ + kClockTolerance >= kFixedStep && steps < kMaxStepsPerFrame) {
+        fixedStep();
+        fixedAccumulator_ -= kFixedStep;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0.0;
+
+    forEachBehaviour([](Behaviour& b) { b.update(); });
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (!object->activeInHierarchy()) continue;
+        for (auto& c : object->components()) c->frameTick(*this, float(dt));
+    }
+    resumeSequences();
+    destroyPending();
+
+    if (!pendingScene_.empty()) {
+        std::string next;
+        next.swap(pendingScene_);
+        loadSceneNow(next);
+    }
+    store_->tick(wallSeconds());
+}
+
+void World::fixedStep() {
+    forEachBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+    // Transforms moved by code move their bodies.
+    for (BodyBinding* b : bodies_) {
+        Vec3 p = b->object->transform().position();
+        float angle = b->object->transform().planeAngleDegrees();
+        if (!(p == b->syncedPosition) || angle != b->syncedAngle) {
+            physics_->setTransform(b->body, {p.x, p.y}, angle * kDegToRad);
+            b->syncedPosition = p;
+            b->syncedAngle = angle;
+        }
+    }
+    physics_->step(kFixedStep);
+    for (BodyBinding* b : bodies_) {
+        if (!b->dynamic) continue;
+        physics::Vec2 p = physics_->position(b->body);
+        Transform& t = b->object->transform();
+        Vec3 now{p.x, p.y, t.position().z};
+        t.setPosition(now);
+        b->syncedPosition = t.position();
+        if (!b->fixedRotation) {
+            Vec3 e = t.eulerAngles();
+            t.setEulerAngles({e.x, e.y, physics_->angle(b->body) * kRadToDeg});
+        }
+        b->syncedAngle = t.planeAngleDegrees();
+    }
+    dispatchContacts();
+}
+
+void World::dispatchContacts() {
+    auto behavioursOf = [](GameObject* o) {
+        std::vector<Behaviour*> out;
+        if (!o) return out;
+        for (auto& c : o->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && b->awoken_) out.push_back(b);
+        return out;
+    };
+    // Tell the collider's object and, when another object carries the body, that one too.
+    auto tell = [&](ObjectId shapeOwner, ObjectId bodyOwner, GameObject* other, auto call) {
+        if (!other) return;
+        std::vector<GameObject*> targets{live_objects::find(shapeOwner)};
+        if (bodyOwner != shapeOwner) targets.push_back(live_objects::find(bodyOwner));
+        for (GameObject* t : targets) {
+            if (!t || !t->activeInHierarchy()) continue;
+            for (Behaviour* b : behavioursOf(t))
+                if (live_objects::find(other->id())) call(*b, *other);
+        }
+    };
+    using Kind = physics::ContactEvent::Kind;
+    for (const auto& e : physics_->events()) {
+        bool trigger = e.kind == Kind::TriggerBegin || e.kind == Kind::TriggerEnd;
+        GameObject* otherOfA = live_objects::find(trigger ? e.shapeOwnerB : e.bodyOwnerB);
+        GameObject* otherOfB = live_objects::find(trigger ? e.shapeOwnerA : e.bodyOwnerA);
+        auto call = [&](auto fn) {
+            tell(e.shapeOwnerA, e.bodyOwnerA, otherOfA, fn);
+            tell(e.shapeOwnerB, e.bodyOwnerB, otherOfB, fn);
+        };
+        switch (e.kind) {
+        case Kind::TriggerBegin: call([](Behaviour& b, GameObject& o) { b.onTriggerEnter(o); }); break;
+        case Kind::TriggerEnd: call([](Behaviour& b, GameObject& o) { b.onTriggerExit(o); }); break;
+        case Kind::CollisionBegin: call([](Behaviour& b, GameObject& o) { b.onCollisionEnter(o); }); break;
+        case Kind::CollisionEnd: call([](Behaviour& b, GameObject& o) { b.onCollisionExit(o); }); break;
+        }
+    }
+}
+
+void World::registerBody(BodyBinding* binding) { bodies_.push_back(binding); }
+
+void World::unregisterBody(BodyBinding* binding) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), binding), bodies_.end());
+}
+
+void World::quit() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (!object->activeInHierarchy()) continue;
+        for (auto& c : object->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && b->awoken_) b->onApplicationQuit();
+    }
+    store_->flush();
+}
+
+} // namespace starhop

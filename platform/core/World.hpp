@@ -1,0 +1,145 @@
+#pragma once
+// The running game: the objects of the active scene (and those kept across scene loads), the frame
+// in its fixed order, time, physics, audio, the store, input and drawing.
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/core/EventLog.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/Sequence.hpp"
+#include "platform/draw/DrawList.hpp"
+#include "platform/draw/Drawer.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/store/Store.hpp"
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace starhop {
+
+class Behaviour;
+class SceneLoader;
+struct ObjectTemplate;
+
+struct WorldSettings {
+    std::string assetsDir;
+    // Forced frame time for deterministic runs; 0 uses the measured frame time.
+    double fixedFrameTime = 0.0;
+};
+
+struct BodyBinding; // physics glue, see Physics2D.hpp
+
+class World {
+public:
+    static constexpr float kFixedStep = 0.02f;      // physics runs at 50 Hz
+    static constexpr int kMaxStepsPerFrame = 8;     // a stalled frame does not spiral
+
+    World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
+          std::unique_ptr<draw::Drawer> drawer);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game's scripts talk to (one at a time).
+    static World& current();
+    static World* currentOrNull();
+
+    // --- scene runtime ---
+    // Loads a scene now, replacing the current one (objects kept across loads stay). Throws
+    // SceneError for a broken scene file.
+    void loadSceneNow(const std::string& nameOrPath);
+    // Asks for a scene load at the end of the frame.
+    void loadScene(const std::string& name) { pendingScene_ = name; }
+    const std::string& activeSceneName() const { return sceneName_; }
+    // Changes each time a scene is loaded.
+    long activeSceneId() const { return sceneId_; }
+    bool sceneExists(const std::string& name) const;
+
+    GameObject* findWithTag(const std::string& tag) const;
+    GameObject* findByName(const std::string& name) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    // A copy of a template at a position, with no rotation; its creation step has run on return.
+    GameObject* instantiate(const ObjectTemplate& objectTemplate, Vec3 position);
+    const ObjectTemplate& loadTemplate(const std::string& name);
+    // Destruction takes effect at the end of the frame, children included.
+    void destroy(GameObject* object);
+    void keepAcrossScenes(GameObject* object);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Adds a tree of freshly built objects (root first) to the world and runs their creation steps.
+    void adopt(std::vector<std::unique_ptr<GameObject>> tree);
+
+    // --- time ---
+    float deltaTime() const { return float(deltaTime_); }
+    double clock() const { return clock_; }
+    long frameCount() const { return frame_; }
+    int targetFrameRate = 60;
+
+    // --- the frame ---
+    void runFrame(double measuredSeconds, const InputFrame& input);
+    void buildDrawList(draw::DrawList& list);
+    void quit(); // application quit: every script's quit step, then the store is flushed
+
+    // --- services ---
+    physics::PhysicsWorld& physics() { return *physics_; }
+    audio::AudioDevice& audio() { return *audio_; }
+    Store& store() { return *store_; }
+    draw::Drawer& drawer() { return *drawer_; }
+    EventLog& events() { return events_; }
+    const WorldSettings& settings() const { return settings_; }
+    bool debugOverlay = false;
+    // Horizontal axis from keys, controller or an input file, for the on-screen joystick.
+    float inputAxis() const { return axis_; }
+
+    // --- engine internals used by components ---
+    void startSequence(Behaviour& owner, const std::string& name, Sequence sequence);
+    void registerBody(BodyBinding* binding);
+    void unregisterBody(BodyBinding* binding);
+    void objectActivated(GameObject& object, bool active);
+    void logEvent(std::string type, nlohmann::json detail) { events_.add(frame_, std::move(type), std::move(detail)); }
+
+private:
+    struct RunningSequence {
+        Sequence::Handle handle;
+        ObjectId owner;
+        std::string name;
+    };
+
+    void awakeObject(GameObject& object);
+    void runStartSteps();
+    void applyInput(const InputFrame& input);
+    void fixedStep();
+    void dispatchContacts();
+    void resumeSequences();
+    void destroyPending();
+    void removeObject(GameObject* object);
+    void unloadScene();
+    template <class F> void forEachBehaviour(F&& f);
+
+    WorldSettings settings_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<audio::AudioDevice> audio_;
+    std::unique_ptr<draw::Drawer> drawer_;
+    std::unique_ptr<physics::PhysicsWorld> physics_;
+    std::unique_ptr<SceneLoader> loader_;
+    EventLog events_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<ObjectId> keptAcrossScenes_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<RunningSequence> sequences_;
+    std::vector<BodyBinding*> bodies_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    long sceneId_ = 0;
+
+    double deltaTime_ = 0.0;
+    double clock_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    long frame_ = 0;
+    float axis_ = 0.0f;
+};
+
+} // namespace starhop

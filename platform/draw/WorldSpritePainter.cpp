@@ -1,0 +1,62 @@
+#include "platform/draw/WorldSpritePainter.hpp"
+
+#include "platform/draw/TileSpans.hpp"
+
+#include <cmath>
+
+namespace starhop::draw {
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// Whether a circle (a piece's reach at any rotation) touches the screen.
+bool onScreen(float centreX, float centreY, float radius, ScreenSize screen) {
+    return centreX + radius >= 0.0f && centreX - radius <= screen.width && centreY + radius >= 0.0f &&
+           centreY - radius <= screen.height;
+}
+
+} // namespace
+
+void paintWorldSprite(SDL_Renderer* renderer, const SpriteTexture& picture, const WorldSprite& sprite,
+                      const ViewTransform& view, ScreenSize screen) {
+    if (!picture.texture || !(sprite.width > 0.0f) || !(sprite.height > 0.0f)) return;
+    const ScreenPoint centre = view.toScreen(sprite.x, sprite.y);
+    const float width = sprite.width * view.pixelsPerUnit();
+    const float height = sprite.height * view.pixelsPerUnit();
+    if (!onScreen(centre.x, centre.y, 0.5f * std::hypot(width, height), screen)) return;
+
+    SDL_Texture* texture = picture.texture.get();
+    SDL_SetTextureColorMod(texture, sprite.tint.r, sprite.tint.g, sprite.tint.b);
+    SDL_SetTextureAlphaMod(texture, sprite.tint.a);
+
+    // The world turns counter-clockwise with y up; SDL turns clockwise on a y-down screen, which is
+    // the same motion seen with the sign flipped.
+    const double sdlAngle = -sprite.angleDegrees;
+    const float cosine = static_cast<float>(std::cos(sdlAngle * kRadiansPerDegree));
+    const float sine = static_cast<float>(std::sin(sdlAngle * kRadiansPerDegree));
+    const SDL_RendererFlip flip = sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const float left = centre.x - 0.5f * width;
+    const float top = centre.y - 0.5f * height;
+
+    const std::vector<TileSpan> across = tileSpans(sprite.offsetU, sprite.repeatU, picture.width);
+    const std::vector<TileSpan> down = tileSpans(sprite.offsetV, sprite.repeatV, picture.height);
+    for (const TileSpan& v : down) {
+        for (const TileSpan& u : across) {
+            // A mirrored sprite also mirrors the order of its pieces, not only each piece.
+            const float startU = sprite.flipX ? 1.0f - u.end : u.start;
+            const SDL_FRect piece{left + startU * width, top + v.start * height, (u.end - u.start) * width,
+                                  (v.end - v.start) * height};
+            const float offsetX = piece.x + 0.5f * piece.w - centre.x;
+            const float offsetY = piece.y + 0.5f * piece.h - centre.y;
+            const float pieceX = centre.x + offsetX * cosine - offsetY * sine;
+            const float pieceY = centre.y + offsetX * sine + offsetY * cosine;
+            if (!onScreen(pieceX, pieceY, 0.5f * std::hypot(piece.w, piece.h), screen)) continue;
+
+            const SDL_Rect source{u.firstTexel, v.firstTexel, u.endTexel - u.firstTexel, v.endTexel - v.firstTexel};
+            const SDL_FPoint pivot{centre.x - piece.x, centre.y - piece.y}; // every piece turns about the sprite centre
+            SDL_RenderCopyExF(renderer, texture, &source, &piece, sdlAngle, &pivot, flip);
+        }
+    }
+}
+
+} // namespace starhop::draw

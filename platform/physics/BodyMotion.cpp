@@ -1,0 +1,46 @@
+// Reading and driving a body's position and motion.
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include "platform/physics/PhysicsWorldImpl.hpp"
+
+namespace starhop::physics {
+
+void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleRadians) {
+    b2Body* b2body = impl_->findBody(body);
+    if (!b2body) return;
+    b2body->SetTransform(toBox2d(position), angleRadians);
+    // A teleported body must re-check its contacts on the next step, not when something nudges it. Its
+    // contact list still holds the contacts it had before the move, so those get woken too.
+    b2body->SetAwake(true);
+    impl_->wakeNeighbours(*b2body);
+}
+
+Vec2 PhysicsWorld::position(BodyId body) const {
+    const b2Body* b2body = impl_->findBody(body);
+    return b2body ? fromBox2d(b2body->GetPosition()) : Vec2{};
+}
+
+float PhysicsWorld::angle(BodyId body) const {
+    const b2Body* b2body = impl_->findBody(body);
+    return b2body ? b2body->GetAngle() : 0.0f;
+}
+
+Vec2 PhysicsWorld::velocity(BodyId body) const {
+    const b2Body* b2body = impl_->findBody(body);
+    return b2body ? fromBox2d(b2body->GetLinearVelocity()) : Vec2{};
+}
+
+void PhysicsWorld::setVelocity(BodyId body, Vec2 velocity) {
+    if (b2Body* b2body = impl_->findBody(body)) b2body->SetLinearVelocity(toBox2d(velocity));
+}
+
+void PhysicsWorld::applyImpulse(BodyId body, Vec2 impulse) {
+    if (b2Body* b2body = impl_->findBody(body)) b2body->ApplyLinearImpulseToCenter(toBox2d(impulse), true);
+}
+
+float PhysicsWorld::mass(BodyId body) const {
+    const b2Body* b2body = impl_->findBody(body);
+    return b2body ? b2body->GetMass() : 0.0f;
+}
+
+} // namespace starhop::physics

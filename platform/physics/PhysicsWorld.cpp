@@ -1,0 +1,149 @@
+// Bodies and shapes coming and going, and the step that reports their contacts.
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include "platform/physics/PhysicsWorldImpl.hpp"
+
+#include <utility>
+
+namespace starhop::physics {
+
+namespace {
+
+// Box2D's recommended iteration counts; a platformer's stacks are shallow, so more buys nothing.
+constexpr int32 kVelocityIterations = 8;
+constexpr int32 kPositionIterations = 3;
+// Dynamic shapes get unit density only so Box2D finds their centre of mass; the total is then
+// replaced by the body's own mass. Triggers weigh nothing so they do not shift that centre.
+constexpr float kSolidShapeDensity = 1.0f;
+constexpr int kLayerCount = 32;
+
+b2BodyType toBox2d(BodyType type) {
+    switch (type) {
+    case BodyType::Static:
+        return b2_staticBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Dynamic:
+        return b2_dynamicBody;
+    }
+    return b2_staticBody;
+}
+
+bool isValid(const ShapeDef& def) {
+    if (def.layer < 0 || def.layer >= kLayerCount) return false;
+    if (def.kind == ShapeDef::Kind::Box) return def.halfSize.x > 0.0f && def.halfSize.y > 0.0f;
+    return def.radius > 0.0f;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Vec2 gravity) : impl_(std::make_unique<Impl>(gravity)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+BodyId PhysicsWorld::createBody(const BodyDef& def) {
+    b2BodyDef bodyDef;
+    bodyDef.type = toBox2d(def.type);
+    bodyDef.position = toBox2d(def.position);
+    bodyDef.angle = def.angleRadians;
+    bodyDef.gravityScale = def.gravityScale;
+    bodyDef.fixedRotation = def.fixedRotation;
+    const BodyId id = impl_->nextBody++;
+    bodyDef.userData.pointer = id;
+
+    BodyRecord& record = impl_->registry.bodies[id];
+    record = BodyRecord{impl_->world.CreateBody(&bodyDef), def.owner, def.mass};
+    impl_->applyMass(record);
+    return id;
+}
+
+void PhysicsWorld::destroyBody(BodyId body) {
+    auto found = impl_->registry.bodies.find(body);
+    if (found == impl_->registry.bodies.end()) return;
+    b2Body* b2body = found->second.body;
+    for (b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const ShapeId shape = Registry::idOf(*fixture);
+        impl_->triggers.forget(shape);
+        impl_->registry.shapes.erase(shape);
+    }
+    impl_->recorder.setSilenced(true);
+    impl_->world.DestroyBody(b2body);
+    impl_->recorder.setSilenced(false);
+    impl_->registry.bodies.erase(found);
+}
+
+ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
+    auto found = impl_->registry.bodies.find(body);
+    if (found == impl_->registry.bodies.end() || !isValid(def)) return 0;
+    const BodyRecord& bodyRecord = found->second;
+    b2Body& b2body = *bodyRecord.body;
+
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef fixtureDef;
+    if (def.kind == ShapeDef::Kind::Box) {
+        box.SetAsBox(def.halfSize.x, def.halfSize.y, toBox2d(def.offset), 0.0f);
+        fixtureDef.shape = &box;
+    } else {
+        circle.m_p = toBox2d(def.offset);
+        circle.m_radius = def.radius;
+        fixtureDef.shape = &circle;
+    }
+    fixtureDef.isSensor = def.isTrigger;
+    fixtureDef.friction = def.friction;
+    fixtureDef.restitution = def.restitution;
+    fixtureDef.density = def.isTrigger ? 0.0f : kSolidShapeDensity;
+    const ShapeId id = impl_->nextShape++;
+    fixtureDef.userData.pointer = id;
+
+    b2Fixture* fixture = b2body.CreateFixture(&fixtureDef);
+    const OwnerId owner = def.owner != 0 ? def.owner : bodyRecord.owner;
+    const ShapeLayers layers{1u << def.layer, def.collidesWith, def.isTrigger};
+    impl_->registry.shapes[id] = ShapeRecord{fixture, body, owner, layers};
+    impl_->applyMass(bodyRecord);
+    if (def.isTrigger && b2body.GetType() != b2_dynamicBody) impl_->triggers.watch(id);
+    impl_->wakeNeighbours(b2body);
+    return id;
+}
+
+void PhysicsWorld::removeShape(ShapeId shape) {
+    const ShapeRecord* record = impl_->registry.shape(shape);
+    if (!record) return;
+    const BodyRecord* bodyRecord = impl_->registry.body(record->body);
+    impl_->triggers.endPairsOf(shape, impl_->registry, impl_->pending);
+    impl_->triggers.forget(shape);
+    // Box2D reports the ended contacts from inside DestroyFixture, so the record must still be there.
+    bodyRecord->body->DestroyFixture(record->fixture);
+    impl_->registry.shapes.erase(shape);
+    impl_->applyMass(*bodyRecord);
+}
+
+void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
+    b2Body* b2body = impl_->findBody(body);
+    if (!b2body || b2body->IsEnabled() == enabled) return;
+    if (!enabled) {
+        for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            impl_->triggers.endPairsOf(Registry::idOf(*fixture), impl_->registry, impl_->pending);
+        }
+    }
+    b2body->SetEnabled(enabled);
+    if (enabled) {
+        b2body->SetAwake(true);
+        impl_->wakeNeighbours(*b2body);
+    }
+}
+
+void PhysicsWorld::step(float seconds) {
+    impl_->events = std::move(impl_->pending);
+    impl_->pending.clear();
+    impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
+    impl_->triggers.update(impl_->world, impl_->registry, impl_->pending);
+    impl_->events.insert(impl_->events.end(), impl_->pending.begin(), impl_->pending.end());
+    impl_->pending.clear();
+}
+
+const std::vector<ContactEvent>& PhysicsWorld::events() const {
+    return impl_->events;
+}
+
+} // namespace starhop::physics

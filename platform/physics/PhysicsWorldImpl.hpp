@@ -1,0 +1,43 @@
+#pragma once
+// Private state of PhysicsWorld, shared by the files that implement it.
+#include "platform/physics/ContactRecorder.hpp"
+#include "platform/physics/LayerFilter.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/Registry.hpp"
+#include "platform/physics/TriggerTracker.hpp"
+
+#include <box2d/box2d.h>
+#include <vector>
+
+namespace starhop::physics {
+
+struct PhysicsWorld::Impl {
+    explicit Impl(Vec2 gravity);
+
+    b2Body* findBody(BodyId id) const;
+    // Makes a dynamic body's mass the one the game asked for, whatever its shapes' areas.
+    void applyMass(const BodyRecord& record);
+    // Wakes the dynamic bodies around a body that just appeared, moved or got a shape. Box2D only
+    // updates a contact while one side is awake and not static, so a sleeping crate would never notice
+    // a static trigger teleported onto it, nor a static platform teleported out from under it.
+    void wakeNeighbours(const b2Body& body);
+
+    b2World world;
+    Registry registry;
+    LayerFilter filter{registry};
+    std::vector<ContactEvent> pending; // events since the last step, reported by the next one
+    ContactRecorder recorder{registry, pending};
+    TriggerTracker triggers;
+    std::vector<ContactEvent> events; // the last step's events, as read by the game
+    BodyId nextBody = 1;
+    ShapeId nextShape = 1;
+};
+
+inline b2Vec2 toBox2d(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 fromBox2d(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+} // namespace starhop::physics

@@ -1,0 +1,44 @@
+#pragma once
+// The tables that map the engine's ids to Box2D objects and back. Box2D user data holds only our
+// 32-bit ids, never owners: owners are 64-bit and user data is pointer-sized (32 bits on the web build).
+#include "platform/physics/LayerRule.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include <box2d/box2d.h>
+#include <map>
+
+namespace starhop::physics {
+
+struct BodyRecord {
+    b2Body* body = nullptr;
+    OwnerId owner = 0;
+    float mass = 0.0f; // the mass the game asked for; re-applied whenever the shapes change
+};
+
+struct ShapeRecord {
+    b2Fixture* fixture = nullptr;
+    BodyId body = 0;
+    OwnerId owner = 0;
+    ShapeLayers layers;
+};
+
+// Ordered maps so that every walk over bodies or shapes, and so every step, is reproducible.
+struct Registry {
+    std::map<BodyId, BodyRecord> bodies;
+    std::map<ShapeId, ShapeRecord> shapes;
+
+    // Box2D 2.4.1 has no const accessor for fixture user data; reading it changes nothing.
+    static ShapeId idOf(const b2Fixture& fixture) {
+        return static_cast<ShapeId>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+    }
+
+    const BodyRecord* body(BodyId id) const;
+    const ShapeRecord* shape(ShapeId id) const;
+    OwnerId shapeOwner(const b2Fixture& fixture) const;
+    OwnerId bodyOwner(const b2Fixture& fixture) const;
+    ShapeLayers layersOf(const b2Fixture& fixture) const;
+    // Triggers when either side is a sensor, collisions otherwise.
+    ContactEvent describe(bool begins, const b2Fixture& a, const b2Fixture& b) const;
+};
+
+} // namespace starhop::physics

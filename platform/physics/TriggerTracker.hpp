@@ -1,0 +1,37 @@
+#pragma once
+// Box2D never pairs two bodies that are both static or kinematic, so a bullet trigger moved by
+// setTransform would pass through the ground unseen. The tracker covers exactly those pairs: after each
+// step it tests every trigger on a non-dynamic body against the non-dynamic shapes near it and reports
+// the pairs that started or stopped overlapping. Pairs with a dynamic body stay with Box2D.
+#include "platform/physics/Registry.hpp"
+
+#include <box2d/box2d.h>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace starhop::physics {
+
+class TriggerTracker {
+public:
+    // Starts tracking a trigger shape that sits on a static or kinematic body.
+    void watch(ShapeId trigger) { triggers_.insert(trigger); }
+    // Stops tracking the shape as a trigger and drops its pairs without events.
+    void forget(ShapeId shape);
+    // Ends the shape's pairs now, reporting an end event for each.
+    void endPairsOf(ShapeId shape, const Registry& registry, std::vector<ContactEvent>& out);
+
+    void update(const b2World& world, const Registry& registry, std::vector<ContactEvent>& out);
+
+private:
+    using Pair = std::pair<ShapeId, ShapeId>; // lower id first, so each pair is found once
+
+    std::set<Pair> overlapping(const b2World& world, const Registry& registry) const;
+    void report(bool begins, const Pair& pair, const Registry& registry,
+                std::vector<ContactEvent>& out) const;
+
+    std::set<ShapeId> triggers_;
+    std::set<Pair> touching_;
+};
+
+} // namespace starhop::physics

@@ -1,0 +1,77 @@
+#include "platform/store/BatchedStore.hpp"
+
+#include <iostream>
+
+namespace starhop::store {
+
+BatchedStore::BatchedStore(ValueMap values, std::unique_ptr<ProgressDatabase> database)
+    : values_(std::move(values)), database_(std::move(database)) {}
+
+BatchedStore::~BatchedStore() {
+    flush();
+}
+
+bool BatchedStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
+
+int32_t BatchedStore::getInt(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && !found->second.isFloat ? found->second.intValue : 0;
+}
+
+float BatchedStore::getFloat(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && found->second.isFloat ? found->second.floatValue : 0.0f;
+}
+
+void BatchedStore::setInt(const std::string& key, int32_t value) {
+    set(key, {false, value, 0.0f});
+}
+
+void BatchedStore::setFloat(const std::string& key, float value) {
+    set(key, {true, 0, value});
+}
+
+void BatchedStore::set(const std::string& key, StoredValue value) {
+    values_[key] = value;
+    pending_.insert(key);
+}
+
+void BatchedStore::flush() {
+    if (pending_.empty()) return;
+    // The interval restarts even when the write fails, so a broken disk is retried once per batch,
+    // not every frame.
+    batchStartSeconds_ = latestTickSeconds_;
+    if (database_) {
+        std::string error;
+        if (!database_->write(values_, pending_, error)) {
+            // Once per run of failures: a full disk would otherwise repeat this line every interval.
+            if (!lastWriteFailed_)
+                std::cerr << "Could not save progress to " << database_->path() << " (" << error
+                          << "); will keep trying.\n";
+            lastWriteFailed_ = true;
+            return;
+        }
+        lastWriteFailed_ = false;
+        ++diskWrites_;
+    }
+    pending_.clear();
+}
+
+void BatchedStore::tick(double wallSeconds) {
+    latestTickSeconds_ = wallSeconds;
+    // The first tick starts the clock; a clock set backwards restarts it instead of stalling saves.
+    if (!batchStartSeconds_ || wallSeconds < *batchStartSeconds_) batchStartSeconds_ = wallSeconds;
+    if (!pending_.empty() && wallSeconds - *batchStartSeconds_ >= kBatchIntervalSeconds) flush();
+}
+
+std::vector<Store::Entry> BatchedStore::entries() const {
+    std::vector<Entry> listed;
+    listed.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        listed.push_back({key, value.isFloat, value.intValue, value.floatValue});
+    return listed;
+}
+
+} // namespace starhop::store

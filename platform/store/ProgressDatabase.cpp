@@ -1,0 +1,203 @@
+#include "platform/store/ProgressDatabase.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace starhop::store {
+namespace {
+
+// Another copy of the game finishing its own save should delay ours, not make it fail.
+constexpr int kBusyWaitMilliseconds = 2000;
+
+// The kind column; the numbers are on players' disks, so they never change.
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+
+// SQLite folds -0.0 into 0 and stores NaN as NULL, so the REAL column alone cannot give every float
+// back. Float rows therefore also keep the float's exact bits in int_value, and loading uses those;
+// float_value holds the same number so the file stays readable in the sqlite3 shell.
+constexpr const char* kCreateTable = "CREATE TABLE progress(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+                                     "int_value INTEGER, float_value REAL)";
+constexpr std::array<const char*, 4> kColumns = {"key", "kind", "int_value", "float_value"};
+constexpr const char* kSelectRows = "SELECT key, kind, int_value, float_value FROM progress";
+constexpr const char* kUpsertRow =
+    "INSERT OR REPLACE INTO progress(key, kind, int_value, float_value) VALUES(?1, ?2, ?3, ?4)";
+
+struct Problem {
+    ProgressDatabase::OpenStatus status;
+    std::string message;
+};
+
+// Only these codes say the bytes themselves are unusable. Anything else (locked by another process, disk
+// full, no permission to write a journal) passes or is the machine's fault, and must not cost the player
+// their file.
+bool meansBadFile(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+Problem sqliteProblem(sqlite3* connection, int code) {
+    return {meansBadFile(code) ? ProgressDatabase::OpenStatus::Unreadable
+                               : ProgressDatabase::OpenStatus::Failed,
+            sqlite3_errmsg(connection)};
+}
+
+Problem badFile(std::string message) {
+    return {ProgressDatabase::OpenStatus::Unreadable, std::move(message)};
+}
+
+std::optional<Problem> prepare(sqlite3* connection, const char* sql, ProgressDatabase::Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(connection, sql, -1, &raw, nullptr);
+    statement.reset(raw);
+    if (code != SQLITE_OK) return sqliteProblem(connection, code);
+    return std::nullopt;
+}
+
+std::optional<Problem> readColumnNames(sqlite3* connection, std::vector<std::string>& names) {
+    ProgressDatabase::Statement statement;
+    if (auto problem = prepare(connection, "PRAGMA table_info(progress)", statement)) return problem;
+    int code;
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(statement.get(), 1);
+        names.emplace_back(name ? reinterpret_cast<const char*>(name) : "");
+    }
+    if (code != SQLITE_DONE) return sqliteProblem(connection, code);
+    return std::nullopt;
+}
+
+std::optional<Problem> ensureTable(sqlite3* connection) {
+    std::vector<std::string> names;
+    if (auto problem = readColumnNames(connection, names)) return problem;
+    if (names.empty()) {
+        const int code = sqlite3_exec(connection, kCreateTable, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return sqliteProblem(connection, code);
+        return std::nullopt;
+    }
+    if (!std::equal(names.begin(), names.end(), kColumns.begin(), kColumns.end()))
+        return badFile("the progress table has unexpected columns");
+    return std::nullopt;
+}
+
+std::optional<Problem> loadRows(sqlite3* connection, ValueMap& values) {
+    ProgressDatabase::Statement statement;
+    if (auto problem = prepare(connection, kSelectRows, statement)) return problem;
+    sqlite3_stmt* row = statement.get();
+    int code;
+    while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(row, 0);
+        const int kind = sqlite3_column_int(row, 1);
+        if (!key || sqlite3_column_type(row, 1) != SQLITE_INTEGER || (kind != kKindInt && kind != kKindFloat))
+            return badFile("the progress table has a row the game did not write");
+        StoredValue value;
+        value.isFloat = kind == kKindFloat;
+        const int32_t number = sqlite3_column_int(row, 2);
+        if (value.isFloat)
+            std::memcpy(&value.floatValue, &number, sizeof number);
+        else
+            value.intValue = number;
+        values[reinterpret_cast<const char*>(key)] = value;
+    }
+    if (code != SQLITE_DONE) return sqliteProblem(connection, code);
+    return std::nullopt;
+}
+
+ProgressDatabase::OpenResult failedWith(Problem problem) {
+    ProgressDatabase::OpenResult result;
+    result.status = problem.status;
+    result.error = std::move(problem.message);
+    return result;
+}
+
+void bindRow(sqlite3_stmt* upsert, const std::string& key, const StoredValue& value) {
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value.isFloat) {
+        int32_t bits;
+        std::memcpy(&bits, &value.floatValue, sizeof bits);
+        sqlite3_bind_int(upsert, 2, kKindFloat);
+        sqlite3_bind_int(upsert, 3, bits);
+        sqlite3_bind_double(upsert, 4, static_cast<double>(value.floatValue));
+    } else {
+        sqlite3_bind_int(upsert, 2, kKindInt);
+        sqlite3_bind_int(upsert, 3, value.intValue);
+        sqlite3_bind_null(upsert, 4);
+    }
+}
+
+// Keeps SQLite's reason, then undoes whatever part of the transaction got written.
+bool abandonTransaction(sqlite3* connection, std::string& error) {
+    error = sqlite3_errmsg(connection);
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+} // namespace
+
+void ProgressDatabase::CloseConnection::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+void ProgressDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+ProgressDatabase::ProgressDatabase(std::string path, Connection connection, Statement upsert)
+    : path_(std::move(path)), connection_(std::move(connection)), upsert_(std::move(upsert)) {}
+
+ProgressDatabase::OpenResult ProgressDatabase::open(const std::string& path) {
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(path, ignored);
+
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection connection(raw);
+    if (code != SQLITE_OK) {
+        // A file that is there but cannot be opened at all (a folder, no read permission) is as unusable
+        // as garbage; a missing one that cannot be created only means this place is not writable.
+        const bool badFile = existed && (code & 0xff) == SQLITE_CANTOPEN;
+        return failedWith({badFile ? OpenStatus::Unreadable : OpenStatus::Failed,
+                           raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)});
+    }
+    sqlite3_busy_timeout(raw, kBusyWaitMilliseconds);
+
+    // sqlite3_open_v2 reads nothing, so garbage only shows up once these statements touch the file.
+    ValueMap values;
+    if (auto problem = ensureTable(raw)) return failedWith(*problem);
+    if (auto problem = loadRows(raw, values)) return failedWith(*problem);
+    if (sqlite3_db_readonly(raw, "main") == 1)
+        return failedWith({OpenStatus::Failed, "the file is read-only"});
+
+    Statement upsert;
+    if (auto problem = prepare(raw, kUpsertRow, upsert)) return failedWith(*problem);
+
+    OpenResult result;
+    result.status = OpenStatus::Opened;
+    result.values = std::move(values);
+    result.database.reset(new ProgressDatabase(path, std::move(connection), std::move(upsert)));
+    return result;
+}
+
+bool ProgressDatabase::write(const ValueMap& values, const std::set<std::string>& keys, std::string& error) {
+    sqlite3* connection = connection_.get();
+    sqlite3_stmt* upsert = upsert_.get();
+    // IMMEDIATE takes the write lock up front, so a busy file fails here instead of halfway through.
+    if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return abandonTransaction(connection, error);
+    for (const std::string& key : keys) {
+        bindRow(upsert, key, values.at(key));
+        const bool stored = sqlite3_step(upsert) == SQLITE_DONE;
+        sqlite3_reset(upsert); // keeps the step's error message for abandonTransaction
+        if (!stored) return abandonTransaction(connection, error);
+    }
+    if (sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return abandonTransaction(connection, error);
+    return true;
+}
+
+} // namespace starhop::store

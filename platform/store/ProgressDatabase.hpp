@@ -1,0 +1,56 @@
+#pragma once
+// The progress file on disk: one SQLite connection with the progress table checked, all rows read at
+// open, and a prepared statement for saving changes in one transaction.
+#include "platform/store/StoredValue.hpp"
+
+#include <memory>
+#include <set>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace starhop::store {
+
+class ProgressDatabase {
+public:
+    enum class OpenStatus {
+        Opened,
+        Unreadable, // the file exists but is not a usable progress database; it should be moved aside
+        Failed,     // nothing wrong with any file, we just cannot open or create it here
+    };
+    struct OpenResult {
+        OpenStatus status = OpenStatus::Failed;
+        std::unique_ptr<ProgressDatabase> database; // set when Opened
+        ValueMap values;                            // every saved row, when Opened
+        std::string error;                          // why not, when not Opened
+    };
+
+    static OpenResult open(const std::string& path);
+    ProgressDatabase(const ProgressDatabase&) = delete;
+    ProgressDatabase& operator=(const ProgressDatabase&) = delete;
+
+    // Saves the values of the given keys in one transaction. On failure nothing is saved and the
+    // reason is returned in error.
+    bool write(const ValueMap& values, const std::set<std::string>& keys, std::string& error);
+
+    const std::string& path() const { return path_; }
+
+    struct CloseConnection {
+        void operator()(sqlite3* connection) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+private:
+    ProgressDatabase(std::string path, Connection connection, Statement upsert);
+
+    std::string path_;
+    Connection connection_; // declared first so it is closed after the statement is finalized
+    Statement upsert_;
+};
+
+} // namespace starhop::store

@@ -1,0 +1,128 @@
+// Triggers reporting what enters and leaves them, whatever the body types on either side.
+#include "PhysicsScene.hpp"
+
+#include <gtest/gtest.h>
+
+namespace starhop::physics::test {
+namespace {
+
+using Kind = ContactEvent::Kind;
+
+constexpr OwnerId kZone = 5, kZoneCollider = 55;
+constexpr OwnerId kHero = 7, kHeroCollider = 77;
+
+TEST(TriggerEvents, CharacterRunningThroughAStaticTriggerEntersThenLeaves) {
+    PhysicsScene scene;
+    scene.place({.owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
+    const Placed hero = scene.place(
+        {.type = BodyType::Dynamic, .position = {-3, 0}, .owner = kHero, .shapeOwner = kHeroCollider});
+    scene.world.setVelocity(hero.body, {5, 0});
+
+    int enteredAt = -1, leftAt = -1;
+    std::vector<ContactEvent> events;
+    for (int i = 0; i < 90; ++i) {
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events()) {
+            events.push_back(event);
+            (event.kind == Kind::TriggerBegin ? enteredAt : leftAt) = i;
+        }
+    }
+    ASSERT_EQ(kindsOf(events), (std::vector<Kind>{Kind::TriggerBegin, Kind::TriggerEnd}));
+    for (const ContactEvent& event : events) {
+        EXPECT_TRUE(joins(event, kZone, kZoneCollider, kHero, kHeroCollider));
+    }
+    // The hero's front edge reaches the zone after 2 units (24 steps) and its back edge leaves after 4.
+    EXPECT_NEAR(enteredAt, 24, 2);
+    EXPECT_NEAR(leftAt, 48, 2);
+    EXPECT_NEAR(scene.world.velocity(hero.body).x, 5.0f, 1e-4f) << "a trigger never pushes";
+}
+
+// A bullet trigger teleported a little each step across a block. Box2D alone never pairs two
+// non-dynamic bodies, so the static and kinematic rows are the ones the module has to handle itself.
+struct SweepCase {
+    const char* name;
+    BodyType bullet;
+    BodyType block;
+};
+
+class TriggerSweep : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(TriggerSweep, BulletMovedBySetTransformEntersAndLeavesTheBlock) {
+    // Positions sit midway between strides so no step lands on the touching distance itself.
+    constexpr float kStart = -2.05f;
+    constexpr float kStride = 0.1f;
+    constexpr float kFirstInside = -0.65f; // block half width 0.5 plus bullet half width 0.2 = 0.7
+    constexpr float kFirstOutside = 0.75f;
+    PhysicsScene scene;
+    scene.place({.type = GetParam().block, .owner = kZone, .shapeOwner = kZoneCollider});
+    const Placed bullet = scene.place({.type = GetParam().bullet,
+                                       .position = {kStart, 0},
+                                       .halfSize = {0.2f, 0.1f},
+                                       .owner = kHero,
+                                       .shapeOwner = kHeroCollider,
+                                       .trigger = true});
+    scene.world.step(kStep);
+    ASSERT_TRUE(scene.world.events().empty());
+
+    std::vector<ContactEvent> events;
+    std::vector<float> eventX;
+    for (int i = 1; i <= 40; ++i) {
+        const float x = kStart + kStride * static_cast<float>(i);
+        scene.world.setTransform(bullet.body, {x, 0}, 0);
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events()) {
+            EXPECT_TRUE(joins(event, kZone, kZoneCollider, kHero, kHeroCollider));
+            events.push_back(event);
+            eventX.push_back(x);
+        }
+    }
+    ASSERT_EQ(kindsOf(events), (std::vector<Kind>{Kind::TriggerBegin, Kind::TriggerEnd}));
+    EXPECT_NEAR(eventX[0], kFirstInside, 1e-4f) << "begins on the first step it overlaps";
+    EXPECT_NEAR(eventX[1], kFirstOutside, 1e-4f) << "ends on the first step it is clear";
+}
+
+INSTANTIATE_TEST_SUITE_P(BodyTypes, TriggerSweep,
+                         testing::Values(SweepCase{"KinematicBulletStaticGround", BodyType::Kinematic, BodyType::Static},
+                                         SweepCase{"StaticBulletStaticGround", BodyType::Static, BodyType::Static},
+                                         SweepCase{"KinematicBulletKinematicPlatform", BodyType::Kinematic,
+                                                   BodyType::Kinematic},
+                                         SweepCase{"DynamicBulletStaticGround", BodyType::Dynamic, BodyType::Static}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TriggerEvents, KinematicTriggerMovedByItsVelocitySeesStaticGround) {
+    PhysicsScene scene;
+    scene.place({.halfSize = {0.5f, 0.5f}, .owner = kZone});
+    const Placed bullet =
+        scene.place({.type = BodyType::Kinematic, .position = {-2, 0}, .owner = kHero, .trigger = true});
+    scene.world.setVelocity(bullet.body, {6, 0});
+    EXPECT_EQ(kindsOf(scene.run(60)), (std::vector<Kind>{Kind::TriggerBegin, Kind::TriggerEnd}));
+}
+
+TEST(TriggerEvents, TriggerTeleportedOntoASleepingCrateStillSeesIt) {
+    PhysicsScene scene(kEarthGravity);
+    scene.place({.halfSize = {5, 0.5f}});
+    scene.place({.type = BodyType::Dynamic, .position = {0, 1}, .owner = kHero});
+    const Placed zone = scene.place({.position = {-4, 4}, .owner = kZone, .trigger = true});
+    scene.run(180); // long enough for the resting crate to fall asleep
+
+    scene.world.setTransform(zone.body, {0, 1}, 0);
+    EXPECT_EQ(kindsOf(scene.run(1)), std::vector<Kind>{Kind::TriggerBegin});
+    scene.run(180);
+    scene.world.setTransform(zone.body, {-4, 4}, 0);
+    EXPECT_EQ(kindsOf(scene.run(1)), std::vector<Kind>{Kind::TriggerEnd});
+}
+
+TEST(TriggerEvents, CrateFallsWhenItsStaticPlatformIsTeleportedAway) {
+    PhysicsScene scene(kEarthGravity);
+    const Placed platform = scene.place({.halfSize = {1, 0.5f}});
+    const Placed crate = scene.place({.type = BodyType::Dynamic, .position = {0, 1}});
+    scene.run(180);
+    const float restingY = scene.world.position(crate.body).y;
+
+    scene.world.setTransform(platform.body, {10, 0}, 0);
+    scene.run(30);
+    EXPECT_LT(scene.world.position(crate.body).y, restingY - 1.0f);
+}
+
+} // namespace
+} // namespace starhop::physics::test
