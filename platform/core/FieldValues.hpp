@@ -31,6 +31,7 @@ struct SpriteRef {
 class BindContext {
 public:
     std::string file;
+    std::string assetsDir;
     std::string object;
     std::string field;
     std::function<GameObject*(const std::string&)> findObject;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace starhop {
@@ -27,9 +28,11 @@ struct ComponentType {
 template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
-    template <class V> TypeBuilder& field(const std::string& name, V T::*member) {
+    // The member may belong to a base class of T (a collider's trigger flag, say).
+    template <class V, class Owner> TypeBuilder& field(const std::string& name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
         type_.fields[name].bind = [member](Component& c, const nlohmann::json& value, BindContext& ctx) {
-            readValue(value, static_cast<T&>(c).*member, ctx);
+            readValue(value, static_cast<Owner&>(static_cast<T&>(c)).*member, ctx);
         };
         return *this;
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/FieldValues.hpp"
 #include "platform/draw/DrawList.hpp"
+#include "platform/draw/Drawer.hpp"
 
 namespace starhop {
 

@@ -10,10 +10,6 @@ namespace starhop {
 
 using nlohmann::json;
 
-    std::vector<PendingBind> binds;
-    std::vector<std::unique_ptr<GameObject>> objects;
-};
-
 namespace {
 // Tiles sit behind everything else in the level.
 constexpr int kTileOrder = -10;

@@ -11,10 +11,6 @@ namespace starhop {
 
 using nlohmann::json;
 
-    std::vector<PendingBind> binds;
-    std::vector<std::unique_ptr<GameObject>> objects;
-};
-
 namespace {
 const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",        "layer",    "active",
                                            "position", "rotation", "scale", "components", "children", "template"};
@@ -53,6 +49,7 @@ std::vector<std::string> SceneLoader::sceneNames(const std::string& assetsDir) {
 BindContext SceneLoader::contextFor(FileBuild& build) {
     BindContext ctx;
     ctx.file = build.file;
+    ctx.assetsDir = world_.settings().assetsDir;
     ctx.findObject = [&build](const std::string& id) -> GameObject* {
         auto it = build.ids.find(id);
         return it == build.ids.end() ? nullptr : it->second;

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/EventLog.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/draw/DrawList.hpp"
@@ -12,6 +13,7 @@
 #include "platform/store/Store.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +23,7 @@ namespace starhop {
 
 class Behaviour;
 class SceneLoader;
+class UiElement;
 struct ObjectTemplate;
 
 struct WorldSettings {
@@ -99,6 +102,8 @@ public:
     void unregisterBody(BodyBinding* binding);
     void objectActivated(GameObject& object, bool active);
     void logEvent(std::string type, nlohmann::json detail) { events_.add(frame_, std::move(type), std::move(detail)); }
+    // Screen elements of active objects in drawing order (later ones on top).
+    std::vector<UiElement*> uiElementsInDrawOrder() const;
 
 private:
     struct RunningSequence {
@@ -110,6 +115,7 @@ private:
     void awakeObject(GameObject& object);
     void runStartSteps();
     void applyInput(const InputFrame& input);
+    void pressNamedControl(const std::string& tag);
     void fixedStep();
     void dispatchContacts();
     void resumeSequences();
@@ -140,6 +146,7 @@ private:
     double fixedAccumulator_ = 0.0;
     long frame_ = 0;
     float axis_ = 0.0f;
+    std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
 };
 
 } // namespace starhop

@@ -1,0 +1,30 @@
+#pragma once
+// Base of the screen elements (labels, images, buttons, sliders, the joystick): what they draw and
+// how they take a finger, the mouse or a key.
+#include "platform/core/Component.hpp"
+#include "platform/core/ui/RectTransform.hpp"
+#include "platform/draw/DrawList.hpp"
+
+#include <vector>
+
+namespace starhop {
+
+struct UiContext {
+    draw::ScreenSize screen;
+    std::vector<draw::UiItem>& items;
+    float scale() const { return float(screen.height) / RectTransform::kReferenceHeight; }
+};
+
+class UiElement : public Component {
+public:
+    virtual void appendUi(UiContext& ctx) const = 0;
+    // Elements that take pointers answer true for a press inside them.
+    virtual bool takesPointer() const { return false; }
+    virtual void pointerDown(float /*x*/, float /*y*/, draw::ScreenSize /*screen*/) {}
+    virtual void pointerMove(float /*x*/, float /*y*/, draw::ScreenSize /*screen*/) {}
+    virtual void pointerUp(float /*x*/, float /*y*/, draw::ScreenSize /*screen*/) {}
+
+    ScreenRect rect(draw::ScreenSize screen) const { return screenRectOf(gameObject(), screen); }
+};
+
+} // namespace starhop
