@@ -1,0 +1,65 @@
+#include "app/CommandLine.hpp"
+
+#include <cstdlib>
+
+namespace starhop {
+
+namespace {
+bool readLong(const std::string& text, long& out) {
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < 0) return false;
+    out = v;
+    return true;
+}
+
+bool readSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(v > 0.0) || v > 1.0) return false;
+    out = v;
+    return true;
+}
+} // namespace
+
+const char* usageText() {
+    return "usage: starhop [--scene NAME] [--store FILE] [--frames N] [--screenshot FILE.bmp]\n"
+           "       starhop --headless --scene NAME [--frames N] [--dt SECONDS] [--input FILE] [--store FILE]\n"
+           "       starhop --list-scenes\n";
+}
+
+ParsedOptions parseCommandLine(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--list-scenes") o.listScenes = true;
+        else if (arg == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return {std::nullopt, "--scene needs a scene name or file"};
+        } else if (arg == "--frames") {
+            if (!value(v) || !readLong(v, o.frames)) return {std::nullopt, "--frames needs a whole number of frames"};
+        } else if (arg == "--dt") {
+            if (!value(v) || !readSeconds(v, o.frameTime))
+                return {std::nullopt, "--dt needs a frame time in seconds, above 0 and at most 1"};
+        } else if (arg == "--input") {
+            if (!value(o.inputFile)) return {std::nullopt, "--input needs a file"};
+        } else if (arg == "--store") {
+            if (!value(o.storeFile)) return {std::nullopt, "--store needs a file"};
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file"};
+        } else {
+            return {std::nullopt, "unknown argument \"" + arg + "\""};
+        }
+    }
+    if (o.headless && o.scene.empty()) return {std::nullopt, "--headless needs --scene NAME"};
+    if (!o.headless && !o.inputFile.empty()) return {std::nullopt, "--input is for --headless runs"};
+    return {o, ""};
+}
+
+} // namespace starhop

@@ -1,0 +1,27 @@
+#pragma once
+// What the player or a tool asked for on the command line.
+#include <optional>
+#include <string>
+
+namespace starhop {
+
+struct Options {
+    bool headless = false;
+    bool listScenes = false;
+    std::string scene;      // empty: the game's first scene
+    long frames = -1;       // headless default 600; in a window, quit after this many frames
+    double frameTime = 0.0; // forced frame time; headless default 1/60
+    std::string inputFile;
+    std::string storeFile;  // empty: headless uses a fresh store, the window the player's own
+    std::string screenshot; // window: save the last frame here on quit
+};
+
+struct ParsedOptions {
+    std::optional<Options> options;
+    std::string error; // when options is empty
+};
+
+ParsedOptions parseCommandLine(int argc, const char* const* argv);
+const char* usageText();
+
+} // namespace starhop

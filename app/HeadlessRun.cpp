@@ -1,0 +1,93 @@
+#include "app/HeadlessRun.hpp"
+
+#include "app/Assets.hpp"
+#include "app/InputScript.hpp"
+#include "game/GameScripts.hpp"
+#include "platform/core/Files.hpp"
+#include "platform/core/Registry.hpp"
+#include "platform/core/SceneError.hpp"
+#include "platform/core/World.hpp"
+
+#include <cstdio>
+#include <iostream>
+
+namespace starhop {
+
+namespace {
+constexpr long kDefaultFrames = 600;
+constexpr double kDefaultFrameTime = 1.0 / 60.0;
+
+nlohmann::json storeContents(Store& store) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& e : store.entries()) out[e.key] = e.isFloat ? nlohmann::json(e.floatValue) : nlohmann::json(e.intValue);
+    return out;
+}
+} // namespace
+
+nlohmann::json headlessReport(World& world, long frames) {
+    nlohmann::json report;
+    report["scene"] = world.activeSceneName();
+    report["frames"] = frames;
+    report["clock"] = world.clock();
+    nlohmann::json events = nlohmann::json::array();
+    for (const auto& e : world.events().events()) {
+        nlohmann::json entry = {{"frame", e.frame}, {"type", e.type}};
+        for (auto& [key, value] : e.detail.items()) entry[key] = value;
+        events.push_back(entry);
+    }
+    report["events"] = events;
+    report["statics"] = StaticFields::instance().snapshot();
+    report["store"] = storeContents(world.store());
+    nlohmann::json objects = nlohmann::json::array();
+    for (const auto& object : world.objects()) {
+        Vec3 p = object->transform().position();
+        objects.push_back({{"name", object->name()},
+                           {"tag", object->tag()},
+                           {"x", p.x},
+                           {"y", p.y},
+                           {"active", object->activeInHierarchy()}});
+    }
+    report["objects"] = objects;
+    return report;
+}
+
+int runHeadless(const Options& options) {
+    registerGameScripts();
+    InputScript input;
+    if (!options.inputFile.empty()) {
+        auto text = files::readText(options.inputFile);
+        if (!text) {
+            std::fprintf(stderr, "starhop: cannot read the input file %s\n", options.inputFile.c_str());
+            return 2;
+        }
+        try {
+            input = InputScript::parse(*text);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "starhop: %s: %s\n", options.inputFile.c_str(), e.what());
+            return 2;
+        }
+    }
+    std::unique_ptr<Store> store = options.storeFile.empty() ? Store::openInMemory() : Store::open(options.storeFile);
+    if (!store) {
+        std::fprintf(stderr, "starhop: cannot use the store file %s\n", options.storeFile.c_str());
+        return 1;
+    }
+    WorldSettings settings;
+    settings.assetsDir = assetsDirectory();
+    settings.fixedFrameTime = options.frameTime > 0.0 ? options.frameTime : kDefaultFrameTime;
+    World world(settings, std::move(store), audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
+    world.events().enabled = true;
+    long frames = options.frames >= 0 ? options.frames : kDefaultFrames;
+    try {
+        world.loadSceneNow(options.scene);
+        for (long f = 1; f <= frames; ++f) world.runFrame(settings.fixedFrameTime, input.frame(f));
+    } catch (const SceneError& e) {
+        std::fprintf(stderr, "starhop: %s\n", e.what());
+        return 1;
+    }
+    world.quit();
+    std::cout << headlessReport(world, frames).dump(2) << std::endl;
+    return 0;
+}
+
+} // namespace starhop

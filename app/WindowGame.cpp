@@ -1,0 +1,176 @@
+#include "app/WindowGame.hpp"
+
+#include "app/Assets.hpp"
+#include "game/GameScripts.hpp"
+#include "platform/core/SceneError.hpp"
+#include "platform/core/World.hpp"
+#include "platform/store/StorePath.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace starhop {
+
+namespace {
+constexpr draw::ScreenSize kWindowSize{1280, 720};
+// A controller stick pushed this far counts as a full push, like the arrow keys.
+constexpr float kStickPush = 0.5f;
+constexpr const char* kOptionsScene = "ConfigScene";
+
+std::unique_ptr<Store> openPlayerStore(const std::string& requested) {
+    std::string path = requested.empty() ? defaultStorePath() : requested;
+    if (auto store = Store::open(path)) return store;
+    std::fprintf(stderr, "starhop: progress will not be saved this time (%s cannot be used)\n", path.c_str());
+    return Store::openInMemory();
+}
+} // namespace
+
+WindowGame::WindowGame() = default;
+
+WindowGame::~WindowGame() {
+    finish();
+    world_.reset();
+    if (controller_) SDL_GameControllerClose(controller_);
+}
+
+bool WindowGame::start(const Options& options) {
+    options_ = options;
+    registerGameScripts();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "starhop: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    std::string assets = assetsDirectory();
+    auto drawer = draw::openWindowDrawer("Starhop", kWindowSize, assets);
+    if (!drawer) return false;
+    WorldSettings settings;
+    settings.assetsDir = assets;
+    settings.fixedFrameTime = options.frameTime;
+    world_ = std::make_unique<World>(settings, openPlayerStore(options.storeFile), audio::AudioDevice::openSdl(),
+                                     std::move(drawer));
+    try {
+        world_->loadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
+    } catch (const SceneError& e) {
+        std::fprintf(stderr, "starhop: %s\n", e.what());
+        return false;
+    }
+    lastCounter_ = SDL_GetPerformanceCounter();
+    running_ = true;
+    return true;
+}
+
+float WindowGame::horizontalFromControls() const {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    float axis = 0.0f;
+    if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]) axis -= 1.0f;
+    if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) axis += 1.0f;
+    if (axis == 0.0f && std::fabs(stickX_) >= kStickPush) axis = stickX_ > 0.0f ? 1.0f : -1.0f;
+    return axis;
+}
+
+void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
+    if (key.repeat) return;
+    switch (key.keysym.sym) {
+    case SDLK_SPACE: case SDLK_z: case SDLK_UP: case SDLK_w: ++input.jumpPresses; break;
+    case SDLK_DOWN: case SDLK_x: case SDLK_s: ++input.slidePresses; break;
+    case SDLK_F1: input.toggleDebugOverlay = true; break;
+    case SDLK_o: world_->loadScene(kOptionsScene); break;
+    case SDLK_l: world_->loadScene(kFirstScene); break;
+    case SDLK_F12: {
+        std::filesystem::create_directories("shots");
+        std::string path = "shots/starhop-" + std::to_string(++shots_) + ".bmp";
+        if (world_->drawer().saveScreenshot(path)) std::fprintf(stderr, "starhop: saved %s\n", path.c_str());
+        break;
+    }
+    case SDLK_ESCAPE: running_ = false; break;
+    default: break;
+    }
+}
+
+InputFrame WindowGame::gatherInput() {
+    InputFrame input;
+    draw::ScreenSize screen = world_->drawer().screenSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: running_ = false; break;
+        case SDL_KEYDOWN: handleKey(e.key, input); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            PointerEvent p;
+            p.kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
+                     : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                              : PointerEvent::Kind::Move;
+            p.pointer = long(e.tfinger.fingerId);
+            p.x = e.tfinger.x * float(screen.width);
+            p.y = e.tfinger.y * float(screen.height);
+            input.pointers.push_back(p);
+            break;
+        }
+        // The mouse plays one finger; touches also arrive as mouse events, which are skipped.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.pointers.push_back({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                          -1, float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                input.pointers.push_back({PointerEvent::Kind::Move, -1, float(e.motion.x), float(e.motion.y)});
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) ++input.jumpPresses;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) ++input.slidePresses;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) stickX_ = -1.0f;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) stickX_ = 1.0f;
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT || e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                stickX_ = 0.0f;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = float(e.caxis.value) / 32767.0f;
+            break;
+        default: break;
+        }
+    }
+    input.axis = horizontalFromControls();
+    return input;
+}
+
+bool WindowGame::frame() {
+    if (!running_) return false;
+    InputFrame input = gatherInput();
+    Uint64 now = SDL_GetPerformanceCounter();
+    double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    try {
+        world_->runFrame(seconds, input);
+    } catch (const SceneError& e) {
+        // A broken scene is refused before anything is replaced: the player stays where they are.
+        std::fprintf(stderr, "starhop: %s\n", e.what());
+    }
+    world_->buildDrawList(drawList_);
+    world_->drawer().draw(drawList_);
+    if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;
+    // Hold the target frame rate when the display does not pace us.
+    double frameBudget = world_->targetFrameRate > 0 ? 1.0 / world_->targetFrameRate : 0.0;
+    double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
+    if (spent < frameBudget) SDL_Delay(Uint32((frameBudget - spent) * 1000.0));
+    return running_;
+}
+
+void WindowGame::finish() {
+    if (finished_ || !world_) return;
+    finished_ = true;
+    if (!options_.screenshot.empty() && !world_->drawer().saveScreenshot(options_.screenshot))
+        std::fprintf(stderr, "starhop: could not save the screenshot %s\n", options_.screenshot.c_str());
+    world_->quit();
+}
+
+} // namespace starhop

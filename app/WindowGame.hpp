@@ -1,0 +1,43 @@
+#pragma once
+// The game in a window: one call runs one frame (events, the world's frame, drawing), so the desktop
+// loop and a browser's scheduler can both drive it.
+#include "app/CommandLine.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/draw/DrawList.hpp"
+
+#include <memory>
+#include <SDL.h>
+
+namespace starhop {
+
+class World;
+
+class WindowGame {
+public:
+    WindowGame();
+    ~WindowGame();
+    // Opens the window, the sound and the player's store, and loads the first scene. False (with
+    // the reason on stderr) when the game cannot start.
+    bool start(const Options& options);
+    // Runs one frame; false once the player has closed the game.
+    bool frame();
+    // The application quit: scripts' quit steps, the store flushed.
+    void finish();
+
+private:
+    InputFrame gatherInput();
+    void handleKey(const SDL_KeyboardEvent& key, InputFrame& input);
+    float horizontalFromControls() const;
+
+    std::unique_ptr<World> world_;
+    draw::DrawList drawList_;
+    Options options_;
+    SDL_GameController* controller_ = nullptr;
+    bool running_ = false;
+    bool finished_ = false;
+    Uint64 lastCounter_ = 0;
+    float stickX_ = 0.0f;
+    int shots_ = 0;
+};
+
+} // namespace starhop

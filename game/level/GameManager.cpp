@@ -1,0 +1,91 @@
+#include "game/level/GameManager.hpp"
+
+#include "game/level/BossScenes.hpp"
+#include "game/level/RunClockText.hpp"
+#include "game/menus/SliderSoundEffectScript.hpp"
+#include "game/player/Zorv_MovementPlayer.hpp"
+#include "platform/core/AudioSource.hpp"
+#include "platform/core/World.hpp"
+#include "platform/core/anim/Animator.hpp"
+#include "platform/core/ui/Text.hpp"
+
+namespace starhop {
+
+int GameManager::contagem_inteiro = 0;
+int GameManager::deaths = 0;
+float GameManager::best_float = 0.0f;
+int GameManager::jogadas = 0;
+bool GameManager::gameover_booleana = false;
+bool GameManager::dead_state = false;
+bool GameManager::teleportation_state = false;
+Ref<AudioSource> GameManager::gameManagerSound;
+
+bool GameManager::onBossScene() const { return isBossScene(scene); }
+
+// ---------------------------------------------------------------- level start
+
+void GameManager::awake() {
+    World& world = World::current();
+    Store& store = world.store();
+    if (GameObject* controls = canvasMove.get()) controls->setActive(true);
+    if (Text* label = deaths_text.get()) label->text = "\u221e";
+    deaths = 0;
+
+    if (GameObject* player = world.findWithTag("Player")) {
+        Vec3 start = player->transform().position();
+        if (posicoes_player.size() < 3) posicoes_player.resize(3);
+        posicoes_player[0] = start.x;
+        posicoes_player[1] = start.y;
+        posicoes_player[2] = start.z;
+    }
+
+    if (store.hasKey(nomeChave)) {
+        best_float = store.getFloat(nomeChave);
+    } else {
+        best_float = 0.0f;
+        store.setFloat(nomeChave, 0.0f);
+    }
+
+    jogadas = store.hasKey(nomeJogadas) ? store.getInt(nomeJogadas) : 0;
+    if (best_float == 0.0f) {
+        store.setInt(nomeJogadas, 0);
+        jogadas = 0;
+    }
+    jogadas = jogadas + 1;
+    store.setInt(nomeJogadas, jogadas);
+
+    teleportation_state = false;
+    if (GameObject* fade = transitionGameAnim.get())
+        if (auto* animator = fade->getComponent<Animator>()) animator->SetBool("FadeInGame", false);
+
+    GameObject* controller = world.findWithTag("GameController");
+    gameManagerSound = Ref<AudioSource>(controller ? controller->getComponent<AudioSource>() : nullptr);
+    if (AudioSource* source = gameManagerSound.get()) source->volume = SliderSoundEffectScript::volumeSoundEffect;
+
+    scene = world.activeSceneName();
+    if (onBossScene()) {
+        if (store.hasKey(bossChaveLevel)) {
+            bossFinishLevel = store.getInt(bossChaveLevel);
+        } else {
+            bossFinishLevel = 0;
+            store.setInt(bossChaveLevel, 0);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- frame step
+
+void GameManager::update() {
+    World& world = World::current();
+    scene = world.activeSceneName();
+    if (!Zorv_MovementPlayer::gameOver && !dead_state) {
+        contagem += world.deltaTime();
+        if (jogadas == 1 && !onBossScene()) best_float += world.deltaTime();
+    }
+    RunClockReading reading = readRunClock(contagem);
+    contagem_inteiro = reading.wholeSeconds;
+    if (Text* label = displaytmp.get()) label->text = runClockText(reading, onBossScene());
+    if (gameover_booleana) startSequence("GameOver");
+}
+
+} // namespace starhop

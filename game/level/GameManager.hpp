@@ -1,0 +1,74 @@
+#pragma once
+// The level controller: level start (start position, best time and attempts, boss completion mark,
+// the shared effects audio source, the fade), the run clock and its display, and the completion
+// request. One per playable scene, on the object tagged "GameController".
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/FieldValues.hpp"
+#include "platform/core/Handle.hpp"
+
+#include <string>
+#include <vector>
+
+namespace starhop {
+
+class AudioSource;
+class Image;
+class Text;
+
+class GameManager : public Behaviour {
+public:
+    // Scene values.
+    Ref<Text> displaytmp;
+    Ref<Text> deaths_text;
+    Ref<Text> best_texttmp;
+    Ref<Text> current_texttmp;
+    Ref<Text> deaths_texttmp;
+    TemplateRef player_objeto = nullptr;
+    TemplateRef effect_start = nullptr;
+    std::vector<float> posicoes_player{0.0f, 0.0f, 0.0f};
+    std::string nomeChave;
+    std::string nomeJogadas;
+    Ref<GameObject> gameOverAnimObject;
+    Ref<GameObject> gameMenu;
+    std::vector<Ref<Image>> estrelas;
+    SpriteRef star;
+    SpriteRef stardark;
+    std::vector<float> tempos_estrelas;
+    std::vector<Ref<GameObject>> objetos_gameOver;
+    std::vector<TemplateRef> objetosInstanciar;
+    std::vector<Ref<GameObject>> posicoes_objetos;
+    int levelStarsInteiro = 0;
+    std::string StarsMenuName;
+    std::string starsCount;
+    Ref<GameObject> transitionGameAnim;
+    SoundRef buttons;
+    SoundRef gameOverEndSound;
+    Ref<GameObject> canvasMove;
+    TemplateRef prefabJoystick = nullptr;
+    int bossFinishLevel = 0;
+    std::string bossChaveLevel;
+
+    // Shared across the game for the whole run.
+    static int contagem_inteiro;
+    static int deaths;
+    static float best_float;
+    static int jogadas;
+    static bool gameover_booleana;
+    static bool dead_state;
+    static bool teleportation_state;
+    static Ref<AudioSource> gameManagerSound;
+
+    void awake() override;
+    void update() override;
+
+    float runClock() const { return contagem; }
+
+private:
+    bool onBossScene() const;
+
+    float contagem = 0.0f;
+    int contagem_best = 0;
+    std::string scene;
+};
+
+} // namespace starhop

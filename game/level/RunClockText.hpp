@@ -1,0 +1,17 @@
+#pragma once
+// The run clock as the player sees it: seconds (wrapping at 60) and milliseconds, "SS:mmm".
+#include <string>
+
+namespace starhop {
+
+struct RunClockReading {
+    int wholeSeconds;    // whole seconds modulo 60
+    float milliseconds;  // 0 <= ms < 1000
+};
+
+RunClockReading readRunClock(float contagem);
+// "05:250"; a fraction of 999.5 ms or more rounds up and shows four digits ("59:1000"); boss levels
+// show nine hyphens instead.
+std::string runClockText(RunClockReading reading, bool bossScene);
+
+} // namespace starhop
