@@ -54,6 +54,7 @@ void readValue(const nlohmann::json& v, TemplateRef& out, BindContext& ctx) {
         return;
     }
     if (!v.is_string()) ctx.fail("expected a template name");
+    if (!ctx.templateExists(v.get<std::string>())) ctx.fail("no template named \"" + v.get<std::string>() + "\"");
     out = ctx.findTemplate(v.get<std::string>());
 }
 

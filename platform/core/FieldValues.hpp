@@ -36,6 +36,7 @@ public:
     std::string field;
     std::function<GameObject*(const std::string&)> findObject;
     std::function<TemplateRef(const std::string&)> findTemplate;
+    std::function<bool(const std::string&)> templateExists;
     std::function<SoundRef(const std::string&)> findSound;
     std::function<bool(const std::string&)> spriteExists;
 

@@ -55,6 +55,8 @@ BindContext SceneLoader::contextFor(FileBuild& build) {
         return it == build.ids.end() ? nullptr : it->second;
     };
     ctx.findTemplate = [this](const std::string& name) -> TemplateRef { return &loadTemplate(name); };
+    std::string templates = world_.settings().assetsDir + "/templates/";
+    ctx.templateExists = [templates](const std::string& name) { return files::exists(templates + name + ".json"); };
     std::string sounds = world_.settings().assetsDir + "/sounds";
     ctx.findSound = [this, sounds](const std::string& name) { return world_.audio().load(sounds, name); };
     std::string sprites = world_.settings().assetsDir + "/sprites/";
@@ -131,6 +133,7 @@ GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileB
         std::string templateName;
         ctx.field = "template";
         readValue(data["template"], templateName, ctx);
+        if (!ctx.templateExists(templateName)) ctx.fail("no template named \"" + templateName + "\"");
         const ObjectTemplate& base = loadTemplate(templateName);
         auto tree = buildTemplate(base);
         object = tree.front().get();

@@ -18,7 +18,8 @@ public:
     virtual ~Drawer() = default;
     virtual ScreenSize screenSize() const = 0;
     virtual void draw(const DrawList& list) = 0;
-    // Writes the last drawn frame to a BMP file (screenshots); false when there is nothing to save.
+    // Writes the last drawn frame, exactly as it was shown, to a PNG file when the path ends in ".png"
+    // and to a BMP file otherwise. False when no frame was drawn yet or the file cannot be written.
     virtual bool saveScreenshot(const std::string& path) = 0;
     // Number of frames drawn so far.
     virtual long framesDrawn() const = 0;

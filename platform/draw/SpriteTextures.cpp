@@ -9,10 +9,17 @@
 namespace starhop::draw {
 namespace {
 
-PixelArt plainTexel() { return PixelArt{1, 1, {255, 255, 255, 255}}; }
+PixelArt plainTexel() {
+    return PixelArt{1, 1, {255, 255, 255, 255}};
+}
 
 PixelArt placeholderChecker() {
     return PixelArt{2, 2, {255, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, 255}};
+}
+
+// Sprite names come from scene files; one must never reach a file outside the sprites folder.
+bool isPlainFileName(const std::string& name) {
+    return name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -37,36 +44,33 @@ SpriteTexture makeSpriteTexture(SDL_Renderer* renderer, const PixelArt& art) {
     return sprite;
 }
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::string& spritesDir)
-    : plain_(makeSpriteTexture(renderer, plainTexel())),
-      placeholder_(makeSpriteTexture(renderer, placeholderChecker())) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::directory_iterator files(spritesDir, error);
-    if (error) {
-        std::cerr << "starhop: no sprites loaded, cannot open " << spritesDir << ": " << error.message() << "\n";
-        return;
-    }
-    for (const fs::directory_entry& file : files) {
-        if (file.path().extension() != ".txt") continue;
-        const std::string name = file.path().stem().string();
-        try {
-            SpriteTexture sprite = makeSpriteTexture(renderer, parsePixelArt(name, readFile(file.path())));
-            if (!sprite.texture)
-                throw std::runtime_error("sprite '" + name + "': no texture: " + SDL_GetError());
-            sprites_.emplace(name, std::move(sprite));
-        } catch (const std::exception& problem) {
-            std::cerr << "starhop: skipped a sprite: " << problem.what() << "\n";
-        }
-    }
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir)
+    : renderer_(renderer), spritesDir_(std::move(spritesDir)),
+      plain_(makeSpriteTexture(renderer, plainTexel())),
+      placeholder_(makeSpriteTexture(renderer, placeholderChecker())) {}
+
+SpriteTexture SpriteTextures::load(const std::string& name) const {
+    if (!isPlainFileName(name)) throw std::runtime_error("sprite '" + name + "': not a plain file name");
+    const std::filesystem::path file = std::filesystem::path(spritesDir_) / (name + ".txt");
+    SpriteTexture sprite = makeSpriteTexture(renderer_, parsePixelArt(name, readFile(file)));
+    if (!sprite.texture) throw std::runtime_error("sprite '" + name + "': no texture: " + SDL_GetError());
+    return sprite;
 }
 
 const SpriteTexture& SpriteTextures::find(const std::string& name) {
     if (name.empty()) return plain_;
-    const auto found = sprites_.find(name);
-    if (found != sprites_.end()) return found->second;
-    if (reportedMissing_.insert(name).second) std::cerr << "starhop: no sprite named '" << name << "'\n";
-    return placeholder_;
+    auto found = byName_.find(name);
+    if (found == byName_.end()) {
+        SpriteTexture loaded;
+        try {
+            loaded = load(name);
+        } catch (const std::exception& problem) {
+            std::cerr << "starhop: sprite '" << name << "' shows as a placeholder: " << problem.what()
+                      << "\n";
+        }
+        found = byName_.emplace(name, std::move(loaded)).first;
+    }
+    return found->second.texture ? found->second : placeholder_;
 }
 
 } // namespace starhop::draw

@@ -7,6 +7,38 @@ namespace starhop::draw {
 namespace {
 // A corrupt repeat count must not stall a frame; no screen shows more tiles than this across one sprite.
 constexpr double kMaxRepeats = 4096.0;
+// Float scroll offsets land a hair off texel edges; closer than this they count as on the edge, rather
+// than leaving a piece too thin to see.
+constexpr double kTexelSnap = 1e-4;
+
+// Appends the pieces for picture texels [from, to) (fractional) shown on rectangle span [start, end).
+void addTexelPieces(double from, double to, double start, double end, int texels,
+                    std::vector<TileSpan>& spans) {
+    auto snapped = [](double texel) {
+        const double nearest = std::round(texel);
+        return std::abs(texel - nearest) < kTexelSnap ? nearest : texel;
+    };
+    from = snapped(from);
+    to = snapped(to);
+    if (to <= from) return;
+    const double perTexel = (end - start) / (to - from);
+    auto place = [&](double texelFrom, double texelTo, int first, int last) {
+        if (texelTo <= texelFrom || last <= first) return;
+        spans.push_back({static_cast<float>(start + (texelFrom - from) * perTexel),
+                         static_cast<float>(start + (texelTo - from) * perTexel),
+                         std::clamp(first, 0, texels - 1), std::clamp(last, 1, texels)});
+    };
+    const double firstWhole = std::ceil(from);
+    const double lastWhole = std::floor(to);
+    if (firstWhole > lastWhole) { // inside one texel
+        place(from, to, static_cast<int>(std::floor(from)), static_cast<int>(std::floor(from)) + 1);
+        return;
+    }
+    place(from, firstWhole, static_cast<int>(std::floor(from)), static_cast<int>(firstWhole));
+    place(firstWhole, lastWhole, static_cast<int>(firstWhole), static_cast<int>(lastWhole));
+    place(lastWhole, to, static_cast<int>(lastWhole), static_cast<int>(lastWhole) + 1);
+}
+
 } // namespace
 
 std::vector<TileSpan> tileSpans(float offset, float repeat, int texels) {
@@ -21,12 +53,8 @@ std::vector<TileSpan> tileSpans(float offset, float repeat, int texels) {
         const double from = std::max(begin, cell);
         const double to = std::min(end, cell + 1.0);
         if (to <= from) continue;
-        // Widen to whole texels (the renderer copies whole texels) rather than round: rounding could
-        // leave a sliver of the rectangle empty, which flickers as the picture scrolls.
-        const int firstTexel = std::clamp(static_cast<int>(std::floor((from - cell) * texels)), 0, texels - 1);
-        const int endTexel = std::clamp(static_cast<int>(std::ceil((to - cell) * texels)), firstTexel + 1, texels);
-        spans.push_back({static_cast<float>((from - begin) / length), static_cast<float>((to - begin) / length),
-                         firstTexel, endTexel});
+        addTexelPieces((from - cell) * texels, (to - cell) * texels, (from - begin) / length,
+                       (to - begin) / length, texels, spans);
     }
     return spans;
 }

@@ -1,6 +1,8 @@
 #include "platform/draw/Drawer.hpp"
 #include "platform/draw/FontFile.hpp"
+#include "platform/draw/FrameTarget.hpp"
 #include "platform/draw/OverlayPainter.hpp"
+#include "platform/draw/ScreenshotFile.hpp"
 #include "platform/draw/SdlHandles.hpp"
 #include "platform/draw/SpriteTextures.hpp"
 #include "platform/draw/TextTextures.hpp"
@@ -37,9 +39,13 @@ private:
     std::string problem_;
 };
 
+// Frames are drawn into a texture first (FrameTarget), so the renderer must be able to draw into one.
+// Without a GPU (the dummy video driver of tests and servers) SDL's software renderer does the work.
 RendererPtr createRenderer(SDL_Window* window) {
-    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    RendererPtr renderer(SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer)
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     return renderer;
 }
 
@@ -48,7 +54,8 @@ public:
     WindowDrawer(std::unique_ptr<VideoSession> session, WindowPtr window, RendererPtr renderer,
                  const std::string& assetsDir, std::string fontFile)
         : session_(std::move(session)), window_(std::move(window)), renderer_(std::move(renderer)),
-          sprites_(renderer_.get(), assetsDir + "/sprites"), texts_(renderer_.get(), std::move(fontFile)) {}
+          frame_(renderer_.get()), sprites_(renderer_.get(), assetsDir + "/sprites"),
+          texts_(renderer_.get(), std::move(fontFile)) {}
 
     ScreenSize screenSize() const override {
         ScreenSize size;
@@ -57,35 +64,29 @@ public:
     }
 
     void draw(const DrawList& list) override {
-        render(list);
+        const ScreenSize screen = screenSize();
+        const bool intoFrame = frame_.begin(screen);
+        render(list, screen);
+        if (intoFrame) frame_.end();
         SDL_RenderPresent(renderer_.get());
-        lastFrame_ = list;
         ++frames_;
     }
 
-    // What was presented is gone from the back buffer on most renderers, so the last frame is drawn
-    // again, unpresented, and read back from there.
     bool saveScreenshot(const std::string& path) override {
-        if (frames_ == 0) return false;
-        render(lastFrame_);
-        const ScreenSize size = screenSize();
-        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 24, SDL_PIXELFORMAT_BGR24));
-        if (!shot) return false;
-        if (SDL_RenderReadPixels(renderer_.get(), nullptr, shot->format->format, shot->pixels, shot->pitch) != 0)
-            return false;
-        return SDL_SaveBMP(shot.get(), path.c_str()) == 0;
+        const std::vector<uint8_t> rgb = frame_.readRgb();
+        if (rgb.empty()) return false;
+        return saveScreenshotFile(path, frame_.size().width, frame_.size().height, rgb);
     }
 
     long framesDrawn() const override { return frames_; }
 
 private:
-    void render(const DrawList& list) {
+    void render(const DrawList& list, ScreenSize screen) {
         SDL_Renderer* renderer = renderer_.get();
         const Color sky = list.camera.background;
         SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, sky.a);
         SDL_RenderClear(renderer);
 
-        const ScreenSize screen = screenSize();
         const ViewTransform view(list.camera, screen);
         byOrder_.clear();
         for (const WorldSprite& sprite : list.world) byOrder_.push_back(&sprite);
@@ -100,10 +101,10 @@ private:
     std::unique_ptr<VideoSession> session_; // first member: closed after everything made with it
     WindowPtr window_;
     RendererPtr renderer_;
+    FrameTarget frame_;
     SpriteTextures sprites_;
     TextTextures texts_;
     std::vector<const WorldSprite*> byOrder_;
-    DrawList lastFrame_;
     long frames_ = 0;
 };
 

@@ -42,7 +42,8 @@ void paintWorldSprite(SDL_Renderer* renderer, const SpriteTexture& picture, cons
     const std::vector<TileSpan> down = tileSpans(sprite.offsetV, sprite.repeatV, picture.height);
     for (const TileSpan& v : down) {
         for (const TileSpan& u : across) {
-            // A mirrored sprite also mirrors the order of its pieces, not only each piece.
+            // Mirroring flips the drawn sprite as a whole, tiles and scroll direction included, as a
+            // character turning round looks: the order of the pieces is mirrored, not only each piece.
             const float startU = sprite.flipX ? 1.0f - u.end : u.start;
             const SDL_FRect piece{left + startU * width, top + v.start * height, (u.end - u.start) * width,
                                   (v.end - v.start) * height};

@@ -11,8 +11,7 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleRadians) 
     b2body->SetTransform(toBox2d(position), angleRadians);
     // A teleported body must re-check its contacts on the next step, not when something nudges it. Its
     // contact list still holds the contacts it had before the move, so those get woken too.
-    b2body->SetAwake(true);
-    impl_->wakeNeighbours(*b2body);
+    impl_->wakeAround(*b2body);
 }
 
 Vec2 PhysicsWorld::position(BodyId body) const {

@@ -1,8 +1,10 @@
 #pragma once
-// Buffers Box2D's begin/end callbacks as engine events. Box2D calls them inside Step() and also from
+// Buffers Box2D's begin/end callbacks as shape contacts. Box2D calls them inside Step() and also from
 // SetEnabled, DestroyFixture and DestroyBody between steps; all of them land in the same buffer, which
-// the next step() reports first.
+// the next step() publishes. Nothing here touches the world, so no body is created or destroyed while
+// Box2D is in the middle of a callback.
 #include "platform/physics/Registry.hpp"
+#include "platform/physics/ShapeContact.hpp"
 
 #include <box2d/box2d.h>
 #include <vector>
@@ -11,21 +13,18 @@ namespace starhop::physics {
 
 class ContactRecorder : public b2ContactListener {
 public:
-    ContactRecorder(const Registry& registry, std::vector<ContactEvent>& buffer)
-        : registry_(registry), buffer_(buffer) {}
+    explicit ContactRecorder(std::vector<ShapeContact>& buffer) : buffer_(buffer) {}
 
     void BeginContact(b2Contact* contact) override { record(true, *contact); }
     void EndContact(b2Contact* contact) override { record(false, *contact); }
 
-    // While silenced, callbacks are dropped: a destroyed body's contacts end without events.
-    void setSilenced(bool silenced) { silenced_ = silenced; }
-
 private:
-    void record(bool begins, const b2Contact& contact);
+    void record(bool begins, const b2Contact& contact) {
+        buffer_.push_back(
+            {begins, Registry::idOf(*contact.GetFixtureA()), Registry::idOf(*contact.GetFixtureB())});
+    }
 
-    const Registry& registry_;
-    std::vector<ContactEvent>& buffer_;
-    bool silenced_ = false;
+    std::vector<ShapeContact>& buffer_;
 };
 
 } // namespace starhop::physics

@@ -3,7 +3,7 @@
 
 #include "platform/physics/PhysicsWorldImpl.hpp"
 
-#include <utility>
+#include <vector>
 
 namespace starhop::physics {
 
@@ -61,14 +61,15 @@ void PhysicsWorld::destroyBody(BodyId body) {
     auto found = impl_->registry.bodies.find(body);
     if (found == impl_->registry.bodies.end()) return;
     b2Body* b2body = found->second.body;
-    for (b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        const ShapeId shape = Registry::idOf(*fixture);
-        impl_->triggers.forget(shape);
-        impl_->registry.shapes.erase(shape);
+    std::vector<ShapeId> shapes;
+    for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        shapes.push_back(Registry::idOf(*fixture));
     }
-    impl_->recorder.setSilenced(true);
+    // Box2D reports the body's ended contacts from in here, and wakes what rested on it so that it
+    // falls; forgetting the body's shapes drops those reports unheard.
     impl_->world.DestroyBody(b2body);
-    impl_->recorder.setSilenced(false);
+    for (ShapeId shape : shapes)
+        impl_->forgetShape(shape);
     impl_->registry.bodies.erase(found);
 }
 
@@ -102,20 +103,18 @@ ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
     impl_->registry.shapes[id] = ShapeRecord{fixture, body, owner, layers};
     impl_->applyMass(bodyRecord);
     if (def.isTrigger && b2body.GetType() != b2_dynamicBody) impl_->triggers.watch(id);
-    impl_->wakeNeighbours(b2body);
+    impl_->wakeAround(b2body);
     return id;
 }
 
 void PhysicsWorld::removeShape(ShapeId shape) {
     const ShapeRecord* record = impl_->registry.shape(shape);
     if (!record) return;
-    const BodyRecord* bodyRecord = impl_->registry.body(record->body);
-    impl_->triggers.endPairsOf(shape, impl_->registry, impl_->pending);
-    impl_->triggers.forget(shape);
-    // Box2D reports the ended contacts from inside DestroyFixture, so the record must still be there.
-    bodyRecord->body->DestroyFixture(record->fixture);
-    impl_->registry.shapes.erase(shape);
-    impl_->applyMass(*bodyRecord);
+    const BodyRecord& bodyRecord = *impl_->registry.body(record->body);
+    // As in destroyBody: Box2D reports and wakes, forgetting the shape drops the reports unheard.
+    bodyRecord.body->DestroyFixture(record->fixture);
+    impl_->forgetShape(shape);
+    impl_->applyMass(bodyRecord);
 }
 
 void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
@@ -123,23 +122,23 @@ void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
     if (!b2body || b2body->IsEnabled() == enabled) return;
     if (!enabled) {
         for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            impl_->triggers.endPairsOf(Registry::idOf(*fixture), impl_->registry, impl_->pending);
+            impl_->triggers.endPairsOf(Registry::idOf(*fixture), impl_->recorded);
         }
     }
+    // Box2D reports the ended contacts of a body being disabled from in here, into the same buffer, and
+    // wakes what rested on it so that it falls.
     b2body->SetEnabled(enabled);
-    if (enabled) {
-        b2body->SetAwake(true);
-        impl_->wakeNeighbours(*b2body);
-    }
+    // Only once enabled does the body have a place in the broad phase to find its neighbours by.
+    if (enabled) impl_->wakeAround(*b2body);
 }
 
 void PhysicsWorld::step(float seconds) {
-    impl_->events = std::move(impl_->pending);
-    impl_->pending.clear();
+    impl_->triggers.update(impl_->world, impl_->registry, impl_->recorded);
     impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
-    impl_->triggers.update(impl_->world, impl_->registry, impl_->pending);
-    impl_->events.insert(impl_->events.end(), impl_->pending.begin(), impl_->pending.end());
-    impl_->pending.clear();
+    impl_->events.clear();
+    for (const ShapeContact& contact : impl_->recorded)
+        impl_->events.push_back(impl_->registry.describe(contact));
+    impl_->recorded.clear();
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::events() const {

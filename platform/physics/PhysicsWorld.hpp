@@ -8,6 +8,9 @@
 // - a trigger reports every shape whose layer its own collidesWith accepts, on any other body of any
 //   type: a kinematic bullet moved by setTransform sees static ground, and two overlapping static
 //   triggers report each other once. Shapes on the same body never meet.
+// Shapes that merely touch (edges meeting, Box2D's thin skin included) count as meeting.
+// Contacts are judged, as Box2D judges its own, on the positions at the start of each step, after any
+// teleport made before it: a body created, moved or enabled between steps reports on the next step.
 // Ids that do not (or no longer) name a body or shape are ignored: setters do nothing, getters return 0.
 #include <cstdint>
 #include <memory>
@@ -29,11 +32,11 @@ struct Vec2 {
 
 struct BodyDef {
     BodyType type = BodyType::Static;
-    Vec2 position;
+    Vec2 position{};
     float angleRadians = 0.0f;
     float gravityScale = 1.0f;
     bool fixedRotation = true;
-    float mass = 1.0f; // dynamic bodies: total mass, whatever the shapes' areas
+    float mass = 1.0f; // dynamic bodies: total mass, whatever the shapes' areas; 0 or less counts as 1
     OwnerId owner = 0;
 };
 
@@ -42,7 +45,7 @@ struct ShapeDef {
     Kind kind = Kind::Box;
     Vec2 halfSize{0.5f, 0.5f}; // box
     float radius = 0.5f;       // circle
-    Vec2 offset;               // centre relative to the body
+    Vec2 offset{};             // centre relative to the body
     bool isTrigger = false;
     int layer = 0;                      // 0..31; addShape refuses others
     uint32_t collidesWith = 0xFFFFFFFF; // mask of layers this shape meets
@@ -55,15 +58,17 @@ struct ShapeDef {
 // meaningful: match on the owners.
 struct ContactEvent {
     enum class Kind { TriggerBegin, TriggerEnd, CollisionBegin, CollisionEnd };
-    Kind kind;
-    OwnerId bodyOwnerA, shapeOwnerA;
-    OwnerId bodyOwnerB, shapeOwnerB;
+    Kind kind = Kind::TriggerBegin;
+    OwnerId bodyOwnerA = 0, shapeOwnerA = 0;
+    OwnerId bodyOwnerB = 0, shapeOwnerB = 0;
+
+    friend bool operator==(const ContactEvent&, const ContactEvent&) = default;
 };
 
 struct RayHit {
-    OwnerId shapeOwner;
-    Vec2 point;
-    float fraction;
+    OwnerId shapeOwner = 0;
+    Vec2 point{};
+    float fraction = 0.0f;
 };
 
 class PhysicsWorld {
@@ -74,13 +79,16 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     BodyId createBody(const BodyDef& def); // ids are never reused
-    // Destroys the body and its shapes; contacts it had end silently (no end events).
+    // Destroys the body and its shapes silently: no end events for its contacts, and events not yet
+    // published that name it (say from setEnabled(false) just before) are dropped. Whatever rested on it
+    // falls. Safe while the game walks events(): the last step's events stay as they were.
     void destroyBody(BodyId body);
     // 0 when the body is unknown, the layer is out of range or the size is not positive.
     ShapeId addShape(BodyId body, const ShapeDef& def);
-    void removeShape(ShapeId shape); // ends its contacts with end events
-    // A disabled body takes no part in the world; contacts it had end with end events. Re-enabled, its
-    // overlaps begin again on the next step.
+    // Removes one shape silently, like destroyBody; the body's other shapes keep their contacts.
+    void removeShape(ShapeId shape);
+    // A disabled body takes no part in the world or in queries; contacts it had end with end events,
+    // reported by the next step. Re-enabled, its overlaps begin again on the next step.
     void setEnabled(BodyId body, bool enabled);
 
     // Teleports a body of any type and wakes it and its neighbours: contacts it gains or loses are
@@ -94,15 +102,20 @@ public:
     float mass(BodyId body) const;                // 0 for static and kinematic bodies
 
     // One fixed step. Contact events of this step replace those of the previous one. Contacts ended by
-    // calls made between steps (removeShape, setEnabled(false)) are reported by the next step, ahead of
-    // the step's own events, so the game reads every event in one place.
+    // setEnabled(false) between steps are reported by the next step, ahead of the step's own events, so
+    // the game reads every event in one place. The same calls give the same events and positions, bit
+    // for bit: every walk over bodies and shapes goes in id order.
     void step(float seconds);
     const std::vector<ContactEvent>& events() const;
 
-    // Owners of the shapes on a layer of mask that overlap the circle (triggers included), sorted, once each.
+    // Both queries see solid shapes only: they are the game's ground and wall probes, and a pickup or
+    // checkpoint zone under the feet is not ground. Triggers report through contact events instead.
+    //
+    // Owners of the solid shapes on a layer of mask that overlap the circle, sorted, once each.
     std::vector<OwnerId> overlapCircle(Vec2 centre, float radius, uint32_t mask) const;
-    // Nearest hit along the segment from origin to origin + direction * distance (triggers excluded).
-    // direction need not be unit length; fraction is the hit's share of distance. Nothing for distance 0.
+    // Nearest solid hit along the segment from origin to origin + direction * distance. A shape the ray
+    // starts inside is not hit, so a probe may start within the character's own collider. direction
+    // need not be unit length; fraction is the hit's share of distance. Nothing for distance 0.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "platform/physics/FixtureQuery.hpp"
 
+#include <algorithm>
+
 namespace starhop::physics {
 
 PhysicsWorld::Impl::Impl(Vec2 gravity) : world(toBox2d(gravity)) {
@@ -17,21 +19,20 @@ b2Body* PhysicsWorld::Impl::findBody(BodyId id) const {
 void PhysicsWorld::Impl::applyMass(const BodyRecord& record) {
     b2Body& body = *record.body;
     if (body.GetType() != b2_dynamicBody) return;
+    // Box2D derives centre and inertia from the shapes, and gives a body without solid shapes mass 1.
     body.ResetMassData();
     b2MassData data;
     body.GetMassData(&data);
-    if (data.mass > 0.0f) {
-        // Scaling the inertia about the origin by the same factor keeps the shape-derived centre.
-        data.I *= record.mass / data.mass;
-    } else {
-        data.center.SetZero();
-        data.I = 0.0f;
-    }
+    // Scaling the inertia about the origin by the same factor keeps the shape-derived centre.
+    data.I *= record.mass / data.mass;
     data.mass = record.mass;
     body.SetMassData(&data);
 }
 
-void PhysicsWorld::Impl::wakeNeighbours(const b2Body& body) {
+void PhysicsWorld::Impl::wakeAround(b2Body& body) {
+    body.SetAwake(true);
+    // A disabled body has no contacts and no place in the broad phase: there is nothing around it.
+    if (!body.IsEnabled()) return;
     for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
         edge->other->SetAwake(true);
     }
@@ -40,6 +41,12 @@ void PhysicsWorld::Impl::wakeNeighbours(const b2Body& body) {
             if (near.GetBody() != &body) near.GetBody()->SetAwake(true);
         });
     }
+}
+
+void PhysicsWorld::Impl::forgetShape(ShapeId shape) {
+    triggers.forget(shape);
+    std::erase_if(recorded, [shape](const ShapeContact& contact) { return contact.involves(shape); });
+    registry.shapes.erase(shape);
 }
 
 } // namespace starhop::physics

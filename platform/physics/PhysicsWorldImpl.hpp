@@ -4,6 +4,7 @@
 #include "platform/physics/LayerFilter.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Registry.hpp"
+#include "platform/physics/ShapeContact.hpp"
 #include "platform/physics/TriggerTracker.hpp"
 
 #include <box2d/box2d.h>
@@ -17,16 +18,18 @@ struct PhysicsWorld::Impl {
     b2Body* findBody(BodyId id) const;
     // Makes a dynamic body's mass the one the game asked for, whatever its shapes' areas.
     void applyMass(const BodyRecord& record);
-    // Wakes the dynamic bodies around a body that just appeared, moved or got a shape. Box2D only
+    // Wakes a body that just moved, got a shape or was re-enabled, and the bodies around it. Box2D only
     // updates a contact while one side is awake and not static, so a sleeping crate would never notice
     // a static trigger teleported onto it, nor a static platform teleported out from under it.
-    void wakeNeighbours(const b2Body& body);
+    void wakeAround(b2Body& body);
+    // Forgets a shape that is leaving the world, with every contact change not yet published for it.
+    void forgetShape(ShapeId shape);
 
     b2World world;
     Registry registry;
     LayerFilter filter{registry};
-    std::vector<ContactEvent> pending; // events since the last step, reported by the next one
-    ContactRecorder recorder{registry, pending};
+    std::vector<ShapeContact> recorded; // contact changes since the last step, published by the next one
+    ContactRecorder recorder{recorded};
     TriggerTracker triggers;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
     BodyId nextBody = 1;

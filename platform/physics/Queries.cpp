@@ -1,4 +1,4 @@
-// Area and ray queries filtered by a mask of layers.
+// Area and ray queries for solid shapes, filtered by a mask of layers.
 #include "platform/physics/PhysicsWorld.hpp"
 
 #include "platform/physics/FixtureQuery.hpp"
@@ -45,7 +45,7 @@ std::vector<OwnerId> PhysicsWorld::overlapCircle(Vec2 centre, float radius, uint
 
     std::vector<OwnerId> owners;
     forEachFixtureNear(impl_->world, area, [&](const b2Fixture& fixture) {
-        if ((impl_->registry.layersOf(fixture).category & mask) == 0) return;
+        if (fixture.IsSensor() || (impl_->registry.layersOf(fixture).category & mask) == 0) return;
         if (!b2TestOverlap(&circle, kOnlyChild, fixture.GetShape(), kOnlyChild, circleAtOrigin,
                            fixture.GetBody()->GetTransform())) {
             return;

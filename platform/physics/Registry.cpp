@@ -12,28 +12,29 @@ const ShapeRecord* Registry::shape(ShapeId id) const {
     return found == shapes.end() ? nullptr : &found->second;
 }
 
-OwnerId Registry::shapeOwner(const b2Fixture& fixture) const {
-    const ShapeRecord* record = shape(idOf(fixture));
+OwnerId Registry::shapeOwner(ShapeId id) const {
+    const ShapeRecord* record = shape(id);
     return record ? record->owner : 0;
 }
 
-OwnerId Registry::bodyOwner(const b2Fixture& fixture) const {
-    const ShapeRecord* shapeRecord = shape(idOf(fixture));
+OwnerId Registry::bodyOwner(ShapeId id) const {
+    const ShapeRecord* shapeRecord = shape(id);
     const BodyRecord* bodyRecord = shapeRecord ? body(shapeRecord->body) : nullptr;
     return bodyRecord ? bodyRecord->owner : 0;
 }
 
-ShapeLayers Registry::layersOf(const b2Fixture& fixture) const {
-    const ShapeRecord* record = shape(idOf(fixture));
+ShapeLayers Registry::layersOf(ShapeId id) const {
+    const ShapeRecord* record = shape(id);
     return record ? record->layers : ShapeLayers{};
 }
 
-ContactEvent Registry::describe(bool begins, const b2Fixture& a, const b2Fixture& b) const {
+ContactEvent Registry::describe(const ShapeContact& contact) const {
     using Kind = ContactEvent::Kind;
-    const bool trigger = a.IsSensor() || b.IsSensor();
-    Kind kind = trigger ? (begins ? Kind::TriggerBegin : Kind::TriggerEnd)
-                        : (begins ? Kind::CollisionBegin : Kind::CollisionEnd);
-    return ContactEvent{kind, bodyOwner(a), shapeOwner(a), bodyOwner(b), shapeOwner(b)};
+    const bool trigger = layersOf(contact.a).trigger || layersOf(contact.b).trigger;
+    const Kind kind = trigger ? (contact.begins ? Kind::TriggerBegin : Kind::TriggerEnd)
+                              : (contact.begins ? Kind::CollisionBegin : Kind::CollisionEnd);
+    return ContactEvent{kind, bodyOwner(contact.a), shapeOwner(contact.a), bodyOwner(contact.b),
+                        shapeOwner(contact.b)};
 }
 
 } // namespace starhop::physics

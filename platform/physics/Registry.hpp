@@ -3,6 +3,7 @@
 // 32-bit ids, never owners: owners are 64-bit and user data is pointer-sized (32 bits on the web build).
 #include "platform/physics/LayerRule.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/ShapeContact.hpp"
 
 #include <box2d/box2d.h>
 #include <map>
@@ -34,11 +35,14 @@ struct Registry {
 
     const BodyRecord* body(BodyId id) const;
     const ShapeRecord* shape(ShapeId id) const;
-    OwnerId shapeOwner(const b2Fixture& fixture) const;
-    OwnerId bodyOwner(const b2Fixture& fixture) const;
-    ShapeLayers layersOf(const b2Fixture& fixture) const;
-    // Triggers when either side is a sensor, collisions otherwise.
-    ContactEvent describe(bool begins, const b2Fixture& a, const b2Fixture& b) const;
+    // 0 and empty layers for ids that name no shape.
+    OwnerId shapeOwner(ShapeId id) const;
+    OwnerId bodyOwner(ShapeId id) const;
+    ShapeLayers layersOf(ShapeId id) const;
+    OwnerId shapeOwner(const b2Fixture& fixture) const { return shapeOwner(idOf(fixture)); }
+    ShapeLayers layersOf(const b2Fixture& fixture) const { return layersOf(idOf(fixture)); }
+    // In the game's terms: a trigger event when either shape is a trigger, a collision otherwise.
+    ContactEvent describe(const ShapeContact& contact) const;
 };
 
 } // namespace starhop::physics

@@ -10,6 +10,7 @@ namespace starhop::physics {
 
 namespace {
 
+// The same test Box2D applies to its own trigger contacts, skin included, so both agree on touching.
 bool overlaps(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), kOnlyChild, b.GetShape(), kOnlyChild, a.GetBody()->GetTransform(),
                          b.GetBody()->GetTransform());
@@ -23,10 +24,10 @@ void TriggerTracker::forget(ShapeId shape) {
                   [shape](const Pair& pair) { return pair.first == shape || pair.second == shape; });
 }
 
-void TriggerTracker::endPairsOf(ShapeId shape, const Registry& registry, std::vector<ContactEvent>& out) {
+void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
     for (auto it = touching_.begin(); it != touching_.end();) {
         if (it->first == shape || it->second == shape) {
-            report(false, *it, registry, out);
+            out.push_back({false, it->first, it->second});
             it = touching_.erase(it);
         } else {
             ++it;
@@ -34,7 +35,7 @@ void TriggerTracker::endPairsOf(ShapeId shape, const Registry& registry, std::ve
     }
 }
 
-void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ContactEvent>& out) {
+void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out) {
     std::set<Pair> now = overlapping(world, registry);
     std::vector<Pair> ended;
     std::set_difference(touching_.begin(), touching_.end(), now.begin(), now.end(),
@@ -43,9 +44,9 @@ void TriggerTracker::update(const b2World& world, const Registry& registry, std:
     std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(),
                         std::back_inserter(begun));
     for (const Pair& pair : ended)
-        report(false, pair, registry, out);
+        out.push_back({false, pair.first, pair.second});
     for (const Pair& pair : begun)
-        report(true, pair, registry, out);
+        out.push_back({true, pair.first, pair.second});
     touching_ = std::move(now);
 }
 
@@ -53,27 +54,19 @@ std::set<TriggerTracker::Pair> TriggerTracker::overlapping(const b2World& world,
                                                            const Registry& registry) const {
     std::set<Pair> found;
     for (ShapeId triggerId : triggers_) {
-        const ShapeRecord* record = registry.shape(triggerId);
-        if (!record) continue;
-        const b2Fixture& trigger = *record->fixture;
+        // Every way a shape leaves the world forgets it here first, so the record is always there.
+        const ShapeRecord& record = registry.shapes.at(triggerId);
+        const b2Fixture& trigger = *record.fixture;
         const b2Body* body = trigger.GetBody();
         if (!body->IsEnabled()) continue;
         forEachFixtureNear(world, trigger.GetAABB(kOnlyChild), [&](const b2Fixture& other) {
             const b2Body* otherBody = other.GetBody();
             if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return;
-            if (!layersMeet(record->layers, registry.layersOf(other)) || !overlaps(trigger, other)) return;
-            ShapeId otherId = Registry::idOf(other);
-            found.insert(std::minmax(triggerId, otherId));
+            if (!layersMeet(record.layers, registry.layersOf(other)) || !overlaps(trigger, other)) return;
+            found.insert(std::minmax(triggerId, Registry::idOf(other)));
         });
     }
     return found;
-}
-
-void TriggerTracker::report(bool begins, const Pair& pair, const Registry& registry,
-                            std::vector<ContactEvent>& out) const {
-    const ShapeRecord* a = registry.shape(pair.first);
-    const ShapeRecord* b = registry.shape(pair.second);
-    if (a && b) out.push_back(registry.describe(begins, *a->fixture, *b->fixture));
 }
 
 } // namespace starhop::physics

@@ -1,9 +1,13 @@
 #pragma once
 // Box2D never pairs two bodies that are both static or kinematic, so a bullet trigger moved by
-// setTransform would pass through the ground unseen. The tracker covers exactly those pairs: after each
-// step it tests every trigger on a non-dynamic body against the non-dynamic shapes near it and reports
-// the pairs that started or stopped overlapping. Pairs with a dynamic body stay with Box2D.
+// setTransform would pass through the ground unseen. The tracker covers exactly those pairs: it tests
+// every trigger on a non-dynamic body against the non-dynamic shapes near it and reports the pairs that
+// started or stopped overlapping. Pairs with a dynamic body stay with Box2D.
+//
+// It runs at the start of each step, on the positions Box2D's own contact update sees in that same
+// step, so a kinematic bullet and a dynamic one flying side by side report on the same step.
 #include "platform/physics/Registry.hpp"
+#include "platform/physics/ShapeContact.hpp"
 
 #include <box2d/box2d.h>
 #include <set>
@@ -18,17 +22,15 @@ public:
     void watch(ShapeId trigger) { triggers_.insert(trigger); }
     // Stops tracking the shape as a trigger and drops its pairs without events.
     void forget(ShapeId shape);
-    // Ends the shape's pairs now, reporting an end event for each.
-    void endPairsOf(ShapeId shape, const Registry& registry, std::vector<ContactEvent>& out);
+    // Ends the shape's pairs now, reporting an end for each.
+    void endPairsOf(ShapeId shape, std::vector<ShapeContact>& out);
 
-    void update(const b2World& world, const Registry& registry, std::vector<ContactEvent>& out);
+    void update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out);
 
 private:
     using Pair = std::pair<ShapeId, ShapeId>; // lower id first, so each pair is found once
 
     std::set<Pair> overlapping(const b2World& world, const Registry& registry) const;
-    void report(bool begins, const Pair& pair, const Registry& registry,
-                std::vector<ContactEvent>& out) const;
 
     std::set<ShapeId> triggers_;
     std::set<Pair> touching_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace starhop::draw {
 namespace {
 
@@ -36,11 +38,21 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"scrolled by half", 0.5f, 1.0f, 16, {{0.0f, 0.5f, 8, 16}, {0.5f, 1.0f, 0, 8}}},
         SpanCase{"scroll wraps whole repeats", 3.25f, 1.0f, 16, {{0.0f, 0.75f, 4, 16}, {0.75f, 1.0f, 0, 4}}},
         SpanCase{"negative scroll wraps", -0.25f, 1.0f, 16, {{0.0f, 0.25f, 12, 16}, {0.25f, 1.0f, 0, 12}}},
-        SpanCase{"part of a texel widens to the whole texel", 0.0f, 1.03125f, 16,
+        // A quarter of a texel scrolled: the cut texels show as narrow pieces at both ends.
+        SpanCase{"scrolled by part of a texel", 1.0f / 64.0f, 1.0f, 16,
+                 {{0.0f, 3.0f / 64.0f, 0, 1},
+                  {3.0f / 64.0f, 63.0f / 64.0f, 1, 16},
+                  {63.0f / 64.0f, 1.0f, 0, 1}}},
+        SpanCase{"part of a texel repeated", 0.0f, 1.03125f, 16,
                  {{0.0f, 1.0f / 1.03125f, 0, 16}, {1.0f / 1.03125f, 1.0f, 0, 1}}},
+        SpanCase{"inside one texel", 0.01f, 0.02f, 16, {{0.0f, 1.0f, 0, 1}}},
+        SpanCase{"a float hair off a texel edge is on it", 0.5f + 1e-7f, 1.0f, 16,
+                 {{0.0f, 0.5f, 8, 16}, {0.5f, 1.0f, 0, 8}}},
         SpanCase{"half the picture", 0.0f, 0.5f, 16, {{0.0f, 1.0f, 0, 8}}},
         SpanCase{"no repeat", 0.0f, 0.0f, 16, {}},
         SpanCase{"negative repeat", 0.0f, -1.0f, 16, {}},
+        SpanCase{"repeat not a number", 0.0f, std::numeric_limits<float>::quiet_NaN(), 16, {}},
+        SpanCase{"offset not a number", std::numeric_limits<float>::quiet_NaN(), 1.0f, 16, {}},
         SpanCase{"empty picture", 0.0f, 1.0f, 0, {}}),
     [](const ::testing::TestParamInfo<SpanCase>& info) {
         std::string name = info.param.what;
@@ -49,8 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(TileSpans, PiecesCoverTheRectangleEdgeToEdgeForAnyScroll) {
+    for (float offset = -1.0f; offset <= 1.0f; offset += 0.013f) {
+        const std::vector<TileSpan> spans = tileSpans(offset, 2.7f, 16);
+        ASSERT_FALSE(spans.empty());
+        EXPECT_NEAR(spans.front().start, 0.0f, 1e-5) << offset;
+        EXPECT_NEAR(spans.back().end, 1.0f, 1e-5) << offset;
+        for (size_t i = 1; i < spans.size(); ++i) EXPECT_NEAR(spans[i].start, spans[i - 1].end, 1e-4) << offset;
+        for (const TileSpan& span : spans) {
+            EXPECT_LT(span.firstTexel, span.endTexel) << offset;
+            EXPECT_GE(span.firstTexel, 0) << offset;
+            EXPECT_LE(span.endTexel, 16) << offset;
+        }
+    }
+}
+
 TEST(TileSpans, HugeRepeatIsBoundedInsteadOfStallingTheFrame) {
-    EXPECT_LE(tileSpans(0.0f, 1e9f, 16).size(), 4096u);
+    // Each repeat is at most three pieces: a cut texel at each end and the whole texels between.
+    EXPECT_LE(tileSpans(0.25f / 16.0f, 1e9f, 16).size(), 3u * 4097u);
 }
 
 TEST(TileSpans, LongRunningScrollKeepsItsPrecision) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace starhop::draw {
@@ -28,15 +30,26 @@ WorldSprite plainRect(float x, float y, float size, Color colour, int order = 0)
 class WindowDrawerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Off screen with SDL's software renderer, as on a build server, unless SDL_VIDEODRIVER asks for
+        // a real one (SDL_VIDEODRIVER=x11 under xvfb-run tests the GPU renderer): a hint gives way to
+        // the environment variable.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         drawer_ = openWindowDrawer("starhop draw test", kScreen, STARHOP_TEST_DATA);
         if (!drawer_) GTEST_SKIP() << "no window can be made here (the reason is on stderr)";
         list_.camera = Camera{3.0f, -2.0f, 5.0f, kSky};
     }
 
+    // A file name of this test's own, so tests running in parallel do not share files. Parameterised
+    // test names hold a '/', which is no part of a file name.
+    static std::string scratchFile(const std::string& extension) {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return ::testing::TempDir() + "starhop_draw_" + name + extension;
+    }
+
     ScreenshotPicture drawAndShoot() {
         drawer_->draw(list_);
-        const std::string path = ::testing::TempDir() + "starhop_draw_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
+        const std::string path = scratchFile(".bmp");
         ScreenshotPicture picture = ScreenshotPicture::take(*drawer_, path);
         std::remove(path.c_str());
         EXPECT_EQ(picture.width(), kScreen.width);
@@ -128,13 +141,28 @@ INSTANTIATE_TEST_SUITE_P(
                           s.angleDegrees = 90.0f;
                       },
                       "GGWW" "RRBB" "GGWW" "RRBB"},
-        PlacementCase{"repeated_and_mirrored",
+        // A quarter of the picture is half a texel: the scroll is exact, not rounded to whole texels.
+        PlacementCase{"scrolled_a_quarter_and_repeated_one_and_a_half",
                       [](WorldSprite& s) {
-                          s.repeatU = 2.0f;
+                          s.offsetU = 0.25f;
+                          s.repeatU = 1.5f;
+                      },
+                      "RGRG" "RGRG" "BWBW" "BWBW"},
+        // Mirroring flips the drawn sprite as a whole, scroll included: R|GG|R is its own mirror image,
+        // where mirroring only the picture would show G|RR|G.
+        PlacementCase{"scrolled_a_quarter_and_mirrored",
+                      [](WorldSprite& s) {
                           s.offsetU = 0.25f;
                           s.flipX = true;
                       },
-                      "RGRG" "RGRG" "BWBW" "BWBW"},
+                      "RGGR" "RGGR" "BWWB" "BWWB"},
+        PlacementCase{"scrolled_repeated_and_mirrored",
+                      [](WorldSprite& s) {
+                          s.offsetU = 0.25f;
+                          s.repeatU = 1.5f;
+                          s.flipX = true;
+                      },
+                      "GRGR" "GRGR" "WBWB" "WBWB"},
         PlacementCase{"scrolled_half_across", [](WorldSprite& s) { s.offsetU = 0.5f; }, "GGRR" "GGRR" "WWBB" "WWBB"},
         PlacementCase{"scrolled_half_down", [](WorldSprite& s) { s.offsetV = 0.5f; }, "BBWW" "BBWW" "RRGG" "RRGG"}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.what); });
@@ -288,6 +316,39 @@ TEST_F(WindowDrawerTest, ScreenshotShowsTheLastFrame) {
     ASSERT_GT(picture.width(), 0);
     EXPECT_PRED2(sameColour, picture.at(100, 100), (Rgb{0, 90, 0}));
     EXPECT_EQ(drawer_->framesDrawn(), 2);
+}
+
+TEST_F(WindowDrawerTest, PngAndBmpScreenshotsHoldTheSamePixelsAndSavingDrawsNothing) {
+    list_.world.push_back(plainRect(list_.camera.x - 1.0f, list_.camera.y + 1.0f, 2.0f, {255, 0, 0, 255}));
+    UiItem label;
+    label.kind = UiItem::Kind::Text;
+    label.text = "Starhop";
+    label.width = 200;
+    label.height = 60;
+    list_.ui.push_back(label);
+    const ScreenshotPicture bmp = drawAndShoot();
+    ASSERT_GT(bmp.width(), 0);
+
+    const std::string path = scratchFile(".PNG");
+    ASSERT_TRUE(drawer_->saveScreenshot(path));
+    const ScreenshotPicture png = ScreenshotPicture::loadPng(path);
+    std::remove(path.c_str());
+    ASSERT_EQ(png.width(), bmp.width());
+    ASSERT_EQ(png.height(), bmp.height());
+    int differing = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) differing += !nearColour(png.at(x, y), bmp.at(x, y), 0);
+    EXPECT_EQ(differing, 0);
+    EXPECT_PRED2(sameColour, png.at(70, 70), (Rgb{255, 0, 0}));
+    EXPECT_EQ(drawer_->framesDrawn(), 1);
+}
+
+TEST_F(WindowDrawerTest, ScreenshotIntoAMissingFolderFails) {
+    drawer_->draw(list_);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(drawer_->saveScreenshot(::testing::TempDir() + "no_such_folder/shot.png"));
+    EXPECT_FALSE(drawer_->saveScreenshot(::testing::TempDir() + "no_such_folder/shot.bmp"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
 }
 
 } // namespace

@@ -8,10 +8,16 @@
 
 namespace starhop::physics {
 
-// Readable failure messages for event kinds.
+// Readable failure messages for events: kind, then body/shape owners of each side.
 inline void PrintTo(ContactEvent::Kind kind, std::ostream* out) {
     constexpr const char* kNames[] = {"TriggerBegin", "TriggerEnd", "CollisionBegin", "CollisionEnd"};
     *out << kNames[static_cast<int>(kind)];
+}
+
+inline void PrintTo(const ContactEvent& event, std::ostream* out) {
+    PrintTo(event.kind, out);
+    *out << " (" << event.bodyOwnerA << "/" << event.shapeOwnerA << ", " << event.bodyOwnerB << "/"
+         << event.shapeOwnerB << ")";
 }
 
 } // namespace starhop::physics
@@ -26,7 +32,7 @@ constexpr uint32_t kAllLayers = 0xFFFFFFFF;
 // One body carrying one box shape; shapeOwner differs from owner so tests can tell them apart.
 struct BoxSpec {
     BodyType type = BodyType::Static;
-    Vec2 position;
+    Vec2 position{};
     Vec2 halfSize{0.5f, 0.5f};
     OwnerId owner = 0;
     OwnerId shapeOwner = 0;

@@ -54,6 +54,41 @@ TEST(CollisionEvents, ShapeWithoutItsOwnOwnerReportsTheBodysOwner) {
     EXPECT_TRUE(joins(events[0], kGround, kGround, kCrate, kCrate));
 }
 
+// A crate asleep on a platform that goes away: it must fall, and hear an end only when the platform
+// still exists to be named.
+struct PlatformGoneCase {
+    const char* name;
+    void (*goAway)(PhysicsWorld& world, const Placed& platform);
+    std::vector<Kind> expected;
+};
+
+class PlatformGone : public testing::TestWithParam<PlatformGoneCase> {};
+
+TEST_P(PlatformGone, SleepingCrateFallsAndHearsOnlyWhatIsDue) {
+    PhysicsScene scene(kEarthGravity);
+    const Placed platform = scene.place({.halfSize = {2, 0.5f}, .owner = kGround});
+    const Placed crate = scene.place({.type = BodyType::Dynamic, .position = {0, 1}, .owner = kCrate});
+    scene.run(kLandingSteps + 60); // long enough to fall asleep
+    const float restingY = scene.world.position(crate.body).y;
+
+    GetParam().goAway(scene.world, platform);
+    const std::vector<ContactEvent> events = scene.run(30);
+    EXPECT_EQ(kindsOf(events), GetParam().expected);
+    EXPECT_LT(scene.world.position(crate.body).y, restingY - 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PlatformGone,
+    testing::Values(
+        PlatformGoneCase{"Destroyed", [](PhysicsWorld& w, const Placed& p) { w.destroyBody(p.body); }, {}},
+        PlatformGoneCase{"ShapeRemoved", [](PhysicsWorld& w, const Placed& p) { w.removeShape(p.shape); }, {}},
+        PlatformGoneCase{"Disabled", [](PhysicsWorld& w, const Placed& p) { w.setEnabled(p.body, false); },
+                         {Kind::CollisionEnd}},
+        PlatformGoneCase{"TeleportedAway",
+                         [](PhysicsWorld& w, const Placed& p) { w.setTransform(p.body, {10, 0}, 0); },
+                         {Kind::CollisionEnd}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CollisionEvents, StaticWallDoesNotHoldAFrictionlessCharacter) {
     // A character pushing into a wall while falling must keep falling; with friction it would cling.
     struct Case {

@@ -1,4 +1,4 @@
-// Circle overlap and ray queries honouring the layer mask.
+// Circle overlap and ray queries: the ground and wall probes, seeing solid shapes on the masked layers.
 #include "PhysicsScene.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kWallLayer = 3, kPickupLayer = 4, kFarLayer = 18;
 constexpr uint32_t kWallBit = 1u << kWallLayer, kPickupBit = 1u << kPickupLayer, kFarBit = 1u << kFarLayer;
-constexpr OwnerId kWall = 30, kPickup = 40, kFarWall = 50;
+// The far wall's owner sorts first although it is placed last, so sorting is really checked.
+constexpr OwnerId kWall = 30, kPickup = 40, kFarWall = 20;
 
 // Along the x axis: a pickup trigger at 1.5, a wall at 3, a far wall at 6, all half a unit wide.
 class QueryScene : public testing::Test {
@@ -42,8 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapCircle,
     testing::Values(CircleCase{"LayerInMaskIsHit", {3, 0.8f}, 0.5f, kWallBit, {kWall}},
                     CircleCase{"LayerNotInMaskIsMissed", {3, 0.8f}, 0.5f, kPickupBit | kFarBit, {}},
-                    CircleCase{"TriggersAreIncluded", {1.5f, 0}, 0.1f, kAllLayers, {kPickup}},
-                    CircleCase{"EveryOverlappedOwnerOnceSorted", {2.25f, 0}, 0.5f, kAllLayers, {kWall, kPickup}},
+                    // A ground probe standing in a pickup zone over a gap must not count the zone as ground.
+                    CircleCase{"TriggerZonesAreNotGround", {1.5f, 0}, 0.1f, kAllLayers, {}},
+                    CircleCase{"SolidBesideATriggerIsFound", {2.25f, 0}, 0.5f, kAllLayers, {kWall}},
+                    CircleCase{"EveryOverlappedOwnerOnceSorted", {4.5f, 0}, 1.1f, kAllLayers, {kFarWall, kWall}},
+                    CircleCase{"EdgesTouching", {4, 0}, 0.5f, kWallBit, {kWall}},
                     // Inside both boxes' bounding squares but clear of the corners themselves.
                     CircleCase{"NearACornerButNotTouching", {3.9f, 0.9f}, 0.5f, kAllLayers, {}},
                     CircleCase{"NothingThere", {0, 5}, 1.0f, kAllLayers, {}}),
@@ -65,6 +69,32 @@ TEST_F(QueryScene, DisabledBodiesAreNotFound) {
     scene.world.setEnabled(crate.body, false);
     EXPECT_TRUE(scene.world.overlapCircle({-10, 0}, 1, kAllLayers).empty());
     EXPECT_FALSE(scene.world.raycast({-12, 0}, {1, 0}, 5, kAllLayers).has_value());
+}
+
+TEST_F(QueryScene, CircleShapesAreFoundAndHitAtTheirRadius) {
+    constexpr OwnerId kBall = 60;
+    const BodyId body = scene.world.createBody({});
+    ShapeDef ball;
+    ball.kind = ShapeDef::Kind::Circle;
+    ball.radius = 0.5f;
+    ball.offset = {0, 10}; // away from the body's origin, so the offset is what places it
+    ball.owner = kBall;
+    ASSERT_NE(scene.world.addShape(body, ball), 0u);
+
+    EXPECT_EQ(scene.world.overlapCircle({0, 10.6f}, 0.2f, kAllLayers), std::vector<OwnerId>{kBall});
+    EXPECT_TRUE(scene.world.overlapCircle({0.45f, 10.45f}, 0.1f, kAllLayers).empty())
+        << "inside the ball's bounding square, outside the ball";
+    const std::optional<RayHit> hit = scene.world.raycast({0, 12}, {0, -1}, 5, kAllLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->shapeOwner, kBall);
+    EXPECT_NEAR(hit->point.y, 10.5f, 1e-5f) << "circles have no skin";
+}
+
+TEST_F(QueryScene, RayStartingInsideAShapeSeesPastIt) {
+    // A wall probe cast from the character's centre must not report the character's own collider.
+    const std::optional<RayHit> hit = scene.world.raycast({3, 0}, {1, 0}, 10, kAllLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->shapeOwner, kFarWall);
 }
 
 struct RayCase {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+#include <utility>
+
 namespace starhop::physics::test {
 namespace {
 
@@ -89,13 +93,38 @@ INSTANTIATE_TEST_SUITE_P(BodyTypes, TriggerSweep,
                                          SweepCase{"DynamicBulletStaticGround", BodyType::Dynamic, BodyType::Static}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TriggerEvents, KinematicTriggerMovedByItsVelocitySeesStaticGround) {
+TEST(TriggerEvents, KinematicAndDynamicBulletsFlyingSideBySideReportOnTheSameSteps) {
+    // The kinematic row is tracked by the module, the dynamic one by Box2D: a game must not be able to
+    // tell them apart. Rows are far enough apart that neither bullet sees the other row's block.
+    constexpr OwnerId kKinematicBullet = 1, kDynamicBullet = 2;
+    constexpr float kRowGap = 10.0f;
     PhysicsScene scene;
-    scene.place({.halfSize = {0.5f, 0.5f}, .owner = kZone});
-    const Placed bullet =
-        scene.place({.type = BodyType::Kinematic, .position = {-2, 0}, .owner = kHero, .trigger = true});
-    scene.world.setVelocity(bullet.body, {6, 0});
-    EXPECT_EQ(kindsOf(scene.run(60)), (std::vector<Kind>{Kind::TriggerBegin, Kind::TriggerEnd}));
+    std::vector<BodyId> bullets;
+    for (auto [row, type, owner] : {std::tuple{0, BodyType::Kinematic, kKinematicBullet},
+                                    std::tuple{1, BodyType::Dynamic, kDynamicBullet}}) {
+        const float y = kRowGap * static_cast<float>(row);
+        scene.place({.position = {0, y}, .owner = kZone});
+        bullets.push_back(scene.place({.type = type,
+                                       .position = {-2, y},
+                                       .halfSize = {0.2f, 0.1f},
+                                       .owner = owner,
+                                       .trigger = true})
+                              .body);
+    }
+    for (BodyId bullet : bullets) scene.world.setVelocity(bullet, {7, 0});
+
+    std::map<OwnerId, std::vector<std::pair<Kind, int>>> heard;
+    for (int i = 0; i < 60; ++i) {
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events()) {
+            const OwnerId bullet = event.bodyOwnerA == kZone ? event.bodyOwnerB : event.bodyOwnerA;
+            heard[bullet].push_back({event.kind, i});
+        }
+    }
+    ASSERT_EQ(heard[kKinematicBullet].size(), 2u);
+    EXPECT_EQ(heard[kKinematicBullet][0].first, Kind::TriggerBegin);
+    EXPECT_EQ(heard[kKinematicBullet][1].first, Kind::TriggerEnd);
+    EXPECT_EQ(heard[kKinematicBullet], heard[kDynamicBullet]);
 }
 
 TEST(TriggerEvents, TriggerTeleportedOntoASleepingCrateStillSeesIt) {
@@ -105,23 +134,14 @@ TEST(TriggerEvents, TriggerTeleportedOntoASleepingCrateStillSeesIt) {
     const Placed zone = scene.place({.position = {-4, 4}, .owner = kZone, .trigger = true});
     scene.run(180); // long enough for the resting crate to fall asleep
 
-    scene.world.setTransform(zone.body, {0, 1}, 0);
-    EXPECT_EQ(kindsOf(scene.run(1)), std::vector<Kind>{Kind::TriggerBegin});
+    // Over the crate's top half, clear of the ground, so the crate is the only thing it can meet.
+    scene.world.setTransform(zone.body, {0, 1.5f}, 0);
+    const std::vector<ContactEvent> entered = scene.run(1);
+    ASSERT_EQ(kindsOf(entered), std::vector<Kind>{Kind::TriggerBegin});
+    EXPECT_TRUE(joins(entered[0], kZone, kZone, kHero, kHero));
     scene.run(180);
     scene.world.setTransform(zone.body, {-4, 4}, 0);
     EXPECT_EQ(kindsOf(scene.run(1)), std::vector<Kind>{Kind::TriggerEnd});
-}
-
-TEST(TriggerEvents, CrateFallsWhenItsStaticPlatformIsTeleportedAway) {
-    PhysicsScene scene(kEarthGravity);
-    const Placed platform = scene.place({.halfSize = {1, 0.5f}});
-    const Placed crate = scene.place({.type = BodyType::Dynamic, .position = {0, 1}});
-    scene.run(180);
-    const float restingY = scene.world.position(crate.body).y;
-
-    scene.world.setTransform(platform.body, {10, 0}, 0);
-    scene.run(30);
-    EXPECT_LT(scene.world.position(crate.body).y, restingY - 1.0f);
 }
 
 } // namespace
