@@ -7,8 +7,10 @@
 #include "platform/store/StorePath.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 namespace starhop {
 
@@ -17,6 +19,14 @@ constexpr draw::ScreenSize kWindowSize{1280, 720};
 // A controller stick pushed this far counts as a full push, like the arrow keys.
 constexpr float kStickPush = 0.5f;
 constexpr const char* kOptionsScene = "ConfigScene";
+
+// The launch benchmark passes a pipe in STARHOP_FIRST_FRAME_FD and times the byte written to it.
+void signalFirstFrame() {
+    const char* fd = std::getenv("STARHOP_FIRST_FRAME_FD");
+    if (!fd || !*fd) return;
+    char byte = 1;
+    if (::write(std::atoi(fd), &byte, 1) != 1) std::fprintf(stderr, "starhop: cannot signal the first frame\n");
+}
 
 std::unique_ptr<Store> openPlayerStore(const std::string& requested) {
     std::string path = requested.empty() ? defaultStorePath() : requested;
@@ -157,6 +167,7 @@ bool WindowGame::frame() {
     }
     world_->buildDrawList(drawList_);
     world_->drawer().draw(drawList_);
+    if (world_->drawer().framesDrawn() == 1) signalFirstFrame();
     if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;
     // Hold the target frame rate when the display does not pace us.
     double frameBudget = world_->targetFrameRate > 0 ? 1.0 / world_->targetFrameRate : 0.0;

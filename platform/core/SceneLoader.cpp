@@ -122,8 +122,14 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::buildTemplate(const Object
 GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileBuild& build) {
     BindContext ctx = contextFor(build);
     if (!data.is_object()) ctx.fail("an object is a JSON object");
-    std::string name = data.value("name", data.value("id", std::string("Object")));
-    if (!data.value("name", json()).is_null() && !data["name"].is_string()) ctx.fail("\"name\" must be a text");
+    // Read through readValue, so a name or id that is not a text is refused like any other wrong value.
+    std::string name = data.contains("id") && data["id"].is_string() ? data["id"].get<std::string>() : "Object";
+    ctx.object = name;
+    if (data.contains("name")) {
+        ctx.field = "name";
+        readValue(data["name"], name, ctx);
+        ctx.field.clear();
+    }
     ctx.object = name;
     for (auto& [key, value] : data.items())
         if (!kObjectKeys.count(key)) ctx.fail("unknown object entry \"" + key + "\"");

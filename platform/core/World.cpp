@@ -179,6 +179,10 @@ void World::destroyPending() {
             }
             order.insert(order.end(), visit.rbegin(), visit.rend());
         }
+        // The tree as it stands now is what goes: a child taken out of a doomed parent during the frame
+        // lives on, and must stay destroyable later.
+        for (auto& object : objects_)
+            if (!doomed.count(object.get())) object->destroyRequested_ = false;
         for (GameObject* o : order) {
             for (auto& s : sequences_)
                 if (s.owner == o->id() && s.handle) {
