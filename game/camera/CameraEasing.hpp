@@ -9,6 +9,8 @@ namespace starhop {
 
 inline Vec3 easeToward(Vec3 from, Vec3 goal, float dt, float smooth) {
     float t = std::clamp(dt * smooth, 0.0f, 1.0f);
+    // from + (goal - from) rounds off the goal in float; the full share must land on it exactly.
+    if (t >= 1.0f) return goal;
     return from + (goal - from) * t;
 }
 
