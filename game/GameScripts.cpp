@@ -1,9 +1,13 @@
 #include "game/GameScripts.hpp"
 
+#include "game/bosses/RegisterBosses.hpp"
 #include "game/camera/CameraFollow.hpp"
+#include "game/camera/RegisterVerticalCameras.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/menus/SliderMusicScript.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
+#include "game/props/RegisterProps.hpp"
+#include "game/player/CrouchCollider.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/Registry.hpp"
@@ -78,6 +82,9 @@ void registerPlayer(ComponentRegistry& r, StaticFields& s) {
         .field("slideSound", &P::slideSound)
         .field("speed", &P::speed);
     s.add("Zorv_MovementPlayer.gameOver", &P::gameOver);
+    r.add<CrouchCollider>("CrouchCollider")
+        .field("crouchSize", &CrouchCollider::crouchSize)
+        .field("crouchOffset", &CrouchCollider::crouchOffset);
 }
 
 void registerMenus(ComponentRegistry& r, StaticFields& s) {
@@ -111,6 +118,9 @@ void registerGameScripts() {
     registerPlayer(r, s);
     registerMenus(r, s);
     registerCamera(r, s);
+    registerVerticalCameras(r);
+    registerProps(r, s);
+    registerBosses(r, s);
 }
 
 } // namespace starhop

@@ -17,4 +17,7 @@ inline Vec3 easeToward(Vec3 from, Vec3 goal, float dt, float smooth) {
 // The height cameras keep in front of the level.
 constexpr float kCameraDepth = -10.0f;
 
+// Where a camera waits over the level start while the dead character is being replaced.
+constexpr Vec3 kCameraHome{0.0f, 0.0f, kCameraDepth};
+
 } // namespace starhop

@@ -2,6 +2,7 @@
 
 #include "game/level/BossScenes.hpp"
 #include "game/level/RunClockText.hpp"
+#include "game/menus/ProgressKeys.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
 #include "platform/core/AudioSource.hpp"
@@ -19,6 +20,8 @@ bool GameManager::gameover_booleana = false;
 bool GameManager::dead_state = false;
 bool GameManager::teleportation_state = false;
 Ref<AudioSource> GameManager::gameManagerSound;
+
+GameManager::GameManager() { defineRestartSequences(); }
 
 bool GameManager::onBossScene() const { return isBossScene(scene); }
 
@@ -39,14 +42,10 @@ void GameManager::awake() {
         posicoes_player[2] = start.z;
     }
 
-    if (store.hasKey(nomeChave)) {
-        best_float = store.getFloat(nomeChave);
-    } else {
-        best_float = 0.0f;
-        store.setFloat(nomeChave, 0.0f);
-    }
+    best_float = readProgress(store, nomeChave, progress::kBestTime);
 
-    jogadas = store.hasKey(nomeJogadas) ? store.getInt(nomeJogadas) : 0;
+    // A level that has never been completed counts every entry as its first attempt.
+    jogadas = readProgress(store, nomeJogadas, progress::kAttemptCount);
     if (best_float == 0.0f) {
         store.setInt(nomeJogadas, 0);
         jogadas = 0;
@@ -63,14 +62,7 @@ void GameManager::awake() {
     if (AudioSource* source = gameManagerSound.get()) source->volume = SliderSoundEffectScript::volumeSoundEffect;
 
     scene = world.activeSceneName();
-    if (onBossScene()) {
-        if (store.hasKey(bossChaveLevel)) {
-            bossFinishLevel = store.getInt(bossChaveLevel);
-        } else {
-            bossFinishLevel = 0;
-            store.setInt(bossChaveLevel, 0);
-        }
-    }
+    if (onBossScene()) bossFinishLevel = readProgress(store, bossChaveLevel, progress::kBossCompletionMark);
 }
 
 // ---------------------------------------------------------------- frame step

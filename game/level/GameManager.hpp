@@ -58,13 +58,29 @@ public:
     static bool teleportation_state;
     static Ref<AudioSource> gameManagerSound;
 
+    GameManager();
+
     void awake() override;
     void update() override;
+    // Refuses a level whose lists cannot serve a restart or a teleport (see GameManagerChecks.cpp).
+    void validate(const SceneCheck& check) const override;
+
+    // The character died (an obstacle, or leaving water): it is removed now and put back at the start
+    // 3 s later by the "DeadRestart" sequence, with fresh controls and level objects.
+    void RestartGame();
+    // The character entered a teleport portal: it is removed now and put at the teleport destination
+    // 2 s later by the "Teleportation" sequence.
+    void TeleportationGame();
 
     float runClock() const { return contagem; }
 
 private:
     bool onBossScene() const;
+    void defineRestartSequences();
+    Sequence DeadRestart();
+    Sequence Teleportation();
+    void recreateLevelObjects();
+    void recreateCharacterAt(Vec3 position);
 
     float contagem = 0.0f;
     int contagem_best = 0;

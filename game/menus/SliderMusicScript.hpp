@@ -1,5 +1,6 @@
 #pragma once
 // The volume of music: the slider on the options screen sets it, the store keeps it.
+#include "game/menus/ProgressKeys.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 
@@ -9,8 +10,8 @@ class Slider;
 
 class SliderMusicScript : public Behaviour {
 public:
-    static constexpr const char* kStoreKey = "SlideMusic";
-    static constexpr float kDefaultVolume = 0.5f;
+    static constexpr const char* kStoreKey = progress::kMusicVolume.name;
+    static constexpr float kDefaultVolume = progress::kMusicVolume.kind.defaultValue;
 
     Ref<Slider> slideSound;
 

@@ -1,5 +1,6 @@
 #pragma once
 // The volume of sound effects and button clicks: the slider on the options screen sets it, the store keeps it.
+#include "game/menus/ProgressKeys.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 
@@ -9,8 +10,8 @@ class Slider;
 
 class SliderSoundEffectScript : public Behaviour {
 public:
-    static constexpr const char* kStoreKey = "SlideSoundEffect";
-    static constexpr float kDefaultVolume = 1.0f;
+    static constexpr const char* kStoreKey = progress::kEffectsVolume.name;
+    static constexpr float kDefaultVolume = progress::kEffectsVolume.kind.defaultValue;
 
     Ref<Slider> slideSound;
 

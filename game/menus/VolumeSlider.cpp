@@ -1,5 +1,6 @@
 #include "game/menus/VolumeSlider.hpp"
 
+#include "game/menus/ProgressKeys.hpp"
 #include "platform/core/World.hpp"
 #include "platform/core/ui/Slider.hpp"
 
@@ -7,14 +8,11 @@ namespace starhop {
 
 void openVolumeSlider(Slider* slider, const std::string& key, float defaultVolume, float& volume) {
     if (!slider) return;
-    Store& store = World::current().store();
-    if (store.hasKey(key)) {
-        slider->setValue(store.getFloat(key));
-    } else {
-        slider->setValue(defaultVolume);
-        store.setFloat(key, slider->value());
-    }
-    volume = slider->value();
+    // The slider keeps a volume within its own range, so a first opening stores what it shows.
+    volume = readOrCreateHeldFloat(World::current().store(), key, defaultVolume, [slider](float value) {
+        slider->setValue(value);
+        return slider->value();
+    });
 }
 
 void followVolumeSlider(const Slider* slider, const std::string& key, float& volume) {

@@ -1,6 +1,5 @@
 #include "game/player/Zorv_MovementPlayer.hpp"
 
-#include "game/camera/CameraFollow.hpp"
 #include "game/level/GameManager.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/DebugDraw.hpp"
@@ -161,18 +160,6 @@ void Zorv_MovementPlayer::SlideButton() {
         canRun = false;
         if (anim) anim->SetBool("Abaixar", true);
         startSequence("abaixarFalse");
-    }
-}
-
-// ---------------------------------------------------------------- contacts
-
-void Zorv_MovementPlayer::onTriggerEnter(GameObject& other) {
-    if (other.tag() == "Portal") {
-        gameOver = true;
-        CameraFollow::gameOverCamera = true;
-        GameManager::gameover_booleana = true;
-        playEffect(portalSound);
-        World::current().destroy(&gameObject());
     }
 }
 

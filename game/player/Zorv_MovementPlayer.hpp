@@ -43,7 +43,11 @@ public:
     void awake() override;
     void fixedUpdate() override;
     void update() override;
+    // Contacts with tagged objects of the level (Zorv_MovementPlayerContacts.cpp).
     void onTriggerEnter(GameObject& other) override;
+    void onTriggerExit(GameObject& other) override;
+    void onCollisionEnter(GameObject& other) override;
+    void onCollisionExit(GameObject& other) override;
     void drawGizmos(DebugDraw& draw) override;
 
     void Jump();
@@ -67,6 +71,7 @@ private:
     void CheckIfWallSliding();
     float joystickHorizontal() const;
     void playEffect(const SoundRef& clip) const;
+    void die();
 
     bool isFacingRight = true;
     bool isWalking = false;
@@ -81,6 +86,8 @@ private:
     Ref<Joystick> variableJoystick;
     Ref<Button> botaoJump;
     Ref<Button> botaoSlide;
+    Ref<GameManager> restart;
+    Ref<GameManager> teleportation;
 };
 
 } // namespace starhop

@@ -1,5 +1,6 @@
 // The engine's own component types, by the names scene files use.
 #include "platform/core/AudioSource.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/Rendering.hpp"
@@ -45,6 +46,7 @@ void registerEngineComponents() {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("loop", &AudioSource::loop);
     r.add<Animator>("Animator").field("controller", &Animator::controller);
+    r.add<DestroyAfter>("DestroyAfter").field("seconds", &DestroyAfter::seconds);
     r.add<RectTransform>("RectTransform")
         .field("anchor", &RectTransform::anchor)
         .field("pivot", &RectTransform::pivot)

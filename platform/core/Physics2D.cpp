@@ -92,7 +92,25 @@ void Collider2D::onEnterWorld(World& world) {
         bindBody(ownBody_, world, gameObject(), bodyDef, false, true);
         body = ownBody_.body;
     }
+    body_ = body;
+    shapeDef_ = def;
     shapeId_ = world.physics().addShape(body, def);
+}
+
+void Collider2D::setTrigger(bool trigger) {
+    isTrigger = trigger;
+    if (!world_ || !shapeId_ || shapeDef_.isTrigger == trigger) return;
+    world_->physics().removeShape(shapeId_);
+    shapeDef_.isTrigger = trigger;
+    shapeId_ = world_->physics().addShape(body_, shapeDef_);
+}
+
+void Collider2D::refreshShape() {
+    if (!world_ || !shapeId_) return;
+    // Leaving and entering again recomputes the shape from the fields, the way it was first made.
+    World& world = *world_;
+    onLeaveWorld(world);
+    onEnterWorld(world);
 }
 
 void Collider2D::onLeaveWorld(World& world) {

@@ -51,6 +51,14 @@ public:
     Vec2 offset;
     float friction = 0.0f;
 
+    // Turns the collider into a trigger (it stops blocking bodies and reports overlaps instead) or
+    // back into a solid, while the object stays active. Contacts the old shape had end silently, as
+    // when a shape is removed; the new one's contacts begin on the next physics step.
+    void setTrigger(bool trigger);
+    // Makes the physics shape match the collider's fields again after a script changed its size,
+    // offset or radius (a crouching character's lower box). Contacts end and begin as for setTrigger.
+    void refreshShape();
+
     void onEnterWorld(World& world) override;
     void onLeaveWorld(World& world) override;
     void onActiveChanged(bool active) override;
@@ -59,7 +67,9 @@ protected:
     virtual physics::ShapeDef shape() const = 0;
 
 private:
-    BodyBinding ownBody_; // used when no rigid body is found up the chain
+    BodyBinding ownBody_;        // used when no rigid body is found up the chain
+    physics::BodyId body_ = 0;   // the body the shape belongs to, its own or one up the chain
+    physics::ShapeDef shapeDef_; // as added, so a trigger switch rebuilds the very same shape
     physics::ShapeId shapeId_ = 0;
     World* world_ = nullptr;
 };

@@ -28,6 +28,34 @@ json parseFile(const std::string& path) {
 bool looksLikePath(const std::string& s) {
     return s.find('/') != std::string::npos || (s.size() > 5 && s.substr(s.size() - 5) == ".json");
 }
+
+// One component's view of the scene file being loaded, for its whole-file checks.
+class FileCheck : public SceneCheck {
+public:
+    FileCheck(const std::vector<std::unique_ptr<GameObject>>& objects, BindContext ctx, const Component& component)
+        : objects_(objects), ctx_(std::move(ctx)) {
+        ctx_.object = component.gameObject().name();
+        typeName_ = component.typeName();
+    }
+
+    std::vector<const GameObject*> objectsTagged(const std::string& tag) const override {
+        std::vector<const GameObject*> out;
+        for (const auto& object : objects_)
+            if (object->tag() == tag) out.push_back(object.get());
+        return out;
+    }
+
+    [[noreturn]] void fail(const std::string& field, const std::string& problem) const override {
+        BindContext ctx = ctx_;
+        ctx.field = typeName_ + "." + field;
+        ctx.fail(problem);
+    }
+
+private:
+    const std::vector<std::unique_ptr<GameObject>>& objects_;
+    BindContext ctx_;
+    std::string typeName_;
+};
 } // namespace
 
 SceneLoader::SceneLoader(World& world) : world_(world) {}
@@ -82,6 +110,10 @@ LoadedScene SceneLoader::loadScene(const std::string& nameOrPath) {
     }
     if (data.contains("grid")) buildGrid(data["grid"], build);
     bindAll(build);
+    // Only now is every field of every object in place for checks that look across the file.
+    for (const auto& object : build.objects)
+        for (const auto& component : object->components())
+            component->validate(FileCheck(build.objects, contextFor(build), *component));
     scene.objects = std::move(build.objects);
     return scene;
 }
