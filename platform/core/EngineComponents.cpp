@@ -60,7 +60,10 @@ void registerEngineComponents() {
         .field("color", &Text::color)
         .field("alignment", &Text::alignment);
     r.add<Image>("Image").field("sprite", &Image::sprite).field("color", &Image::color);
-    r.add<Button>("Button").field("interactable", &Button::interactable).field("clickOnPress", &Button::clickOnPress);
+    r.add<Button>("Button")
+        .field("interactable", &Button::interactable)
+        .field("clickOnPress", &Button::clickOnPress)
+        .field("onClick", &Button::onClick);
     r.add<Slider>("Slider")
         .field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)

@@ -19,10 +19,18 @@ struct FieldBinder {
     std::function<void(Component&, const nlohmann::json&, BindContext&)> bind;
 };
 
+// A script operation that a scene's button can call: with no argument, a text or a whole number.
+struct MethodBinder {
+    enum class Argument { None, Text, Number };
+    Argument argument = Argument::None;
+    std::function<void(Component&, const nlohmann::json&)> call;
+};
+
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> make;
     std::map<std::string, FieldBinder> fields;
+    std::map<std::string, MethodBinder> methods;
 };
 
 template <class T> class TypeBuilder {
@@ -37,7 +45,29 @@ public:
         return *this;
     }
 
+    template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)()) {
+        return addMethod<Owner>(name, MethodBinder::Argument::None,
+                                [fn](Owner& o, const nlohmann::json&) { (o.*fn)(); });
+    }
+    template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
+        return addMethod<Owner>(name, MethodBinder::Argument::Text,
+                                [fn](Owner& o, const nlohmann::json& a) { (o.*fn)(a.get<std::string>()); });
+    }
+    template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(int)) {
+        return addMethod<Owner>(name, MethodBinder::Argument::Number,
+                                [fn](Owner& o, const nlohmann::json& a) { (o.*fn)(a.get<int>()); });
+    }
+
 private:
+    template <class Owner, class Call>
+    TypeBuilder& addMethod(const std::string& name, MethodBinder::Argument argument, Call call) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        type_.methods[name] = {argument, [call](Component& c, const nlohmann::json& a) {
+                                   call(static_cast<Owner&>(static_cast<T&>(c)), a);
+                               }};
+        return *this;
+    }
+
     ComponentType& type_;
 };
 

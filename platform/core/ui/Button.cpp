@@ -11,7 +11,9 @@ void Button::addListener(const Component& owner, std::function<void()> listener)
 
 void Button::click() {
     if (World* world = World::currentOrNull()) world->logEvent("click", {{"name", gameObject().name()}});
-    // A listener may add listeners or destroy objects; walk a copy of the list as it was.
+    // A call or listener may add listeners or destroy objects; walk copies of the lists as they were.
+    std::vector<ButtonCall> calls = onClick;
+    for (const auto& call : calls) invoke(call);
     std::vector<Listener> now = listeners_;
     for (auto& listener : now)
         if (live_objects::find(listener.owner)) listener.call();

@@ -2,6 +2,7 @@
 // A screen button with click listeners. A listener belongs to an object; once that object is gone
 // its listener is skipped, so a button that outlives the scripts that hooked it stays safe.
 #include "platform/core/Handle.hpp"
+#include "platform/core/ui/ButtonCall.hpp"
 #include "platform/core/ui/UiElement.hpp"
 
 #include <functional>
@@ -14,9 +15,12 @@ public:
     bool interactable = true;
     // Game controls act on the press, menu buttons on the release inside them.
     bool clickOnPress = false;
+    // Calls set in the scene, made before the listeners that scripts add.
+    std::vector<ButtonCall> onClick;
 
     void addListener(const Component& owner, std::function<void()> listener);
-    // Calls every listener whose owner still exists, in the order they were added.
+    // Makes the scene's calls, then calls every listener whose owner still exists, in the order they
+    // were added.
     void click();
     bool pressed() const { return pressed_; }
     std::size_t listenerCount() const { return listeners_.size(); }
