@@ -68,20 +68,27 @@ void Rigidbody2D::addImpulse(Vec2 impulse) {
     if (world_ && binding_.body) world_->physics().applyImpulse(binding_.body, {impulse.x, impulse.y});
 }
 
-void Collider2D::onEnterWorld(World& world) {
-    world_ = &world;
+physics::ShapeDef Collider2D::shapeFromFields(const Rigidbody2D* carrier) const {
     physics::ShapeDef def = shape();
     def.isTrigger = isTrigger;
     def.layer = gameObject().layer();
     def.friction = friction;
     def.owner = gameObject().id();
-    physics::BodyId body = 0;
-    Rigidbody2D* rigidbody = gameObject().getComponentInParent<Rigidbody2D>();
-    if (rigidbody && rigidbody->bodyId()) {
-        body = rigidbody->bodyId();
+    if (carrier) {
         // A collider on a child sits where the child sits relative to the body.
-        Vec3 d = transform().position() - rigidbody->transform().position();
+        Vec3 d = transform().position() - carrier->transform().position();
         def.offset = {def.offset.x + d.x, def.offset.y + d.y};
+    }
+    return def;
+}
+
+void Collider2D::onEnterWorld(World& world) {
+    world_ = &world;
+    Rigidbody2D* rigidbody = gameObject().getComponentInParent<Rigidbody2D>();
+    if (rigidbody && !rigidbody->bodyId()) rigidbody = nullptr;
+    physics::BodyId body = 0;
+    if (rigidbody) {
+        body = rigidbody->bodyId();
     } else {
         physics::BodyDef bodyDef;
         bodyDef.type = physics::BodyType::Static;
@@ -92,25 +99,26 @@ void Collider2D::onEnterWorld(World& world) {
         bindBody(ownBody_, world, gameObject(), bodyDef, false, true);
         body = ownBody_.body;
     }
-    body_ = body;
-    shapeDef_ = def;
-    shapeId_ = world.physics().addShape(body, def);
+    shapeDef_ = shapeFromFields(rigidbody);
+    shapeId_ = world.physics().addShape(body, shapeDef_);
 }
 
 void Collider2D::setTrigger(bool trigger) {
     isTrigger = trigger;
     if (!world_ || !shapeId_ || shapeDef_.isTrigger == trigger) return;
-    world_->physics().removeShape(shapeId_);
     shapeDef_.isTrigger = trigger;
-    shapeId_ = world_->physics().addShape(body_, shapeDef_);
+    world_->physics().reshape(shapeId_, shapeDef_);
 }
 
 void Collider2D::refreshShape() {
     if (!world_ || !shapeId_) return;
-    // Leaving and entering again recomputes the shape from the fields, the way it was first made.
-    World& world = *world_;
-    onLeaveWorld(world);
-    onEnterWorld(world);
+    const Rigidbody2D* rigidbody = nullptr;
+    if (!ownBody_.body) {
+        rigidbody = gameObject().getComponentInParent<Rigidbody2D>();
+        if (!rigidbody) return; // the shape went with the rigid body's own body
+    }
+    shapeDef_ = shapeFromFields(rigidbody);
+    world_->physics().reshape(shapeId_, shapeDef_);
 }
 
 void Collider2D::onLeaveWorld(World& world) {

@@ -52,11 +52,13 @@ public:
     float friction = 0.0f;
 
     // Turns the collider into a trigger (it stops blocking bodies and reports overlaps instead) or
-    // back into a solid, while the object stays active. Contacts the old shape had end silently, as
-    // when a shape is removed; the new one's contacts begin on the next physics step.
+    // back into a solid, while the object stays active (a sinking platform). On the next physics
+    // step what touched it gets onCollisionExit, then onTriggerEnter if it still overlaps, and the
+    // other way round when it turns solid again; contacts with triggers go on unreported.
     void setTrigger(bool trigger);
     // Makes the physics shape match the collider's fields again after a script changed its size,
-    // offset or radius (a crouching character's lower box). Contacts end and begin as for setTrigger.
+    // offset or radius (a crouching character's lower box), keeping the same shape: contacts that go
+    // on report nothing, those that stop or start report their exit or enter on the next step.
     void refreshShape();
 
     void onEnterWorld(World& world) override;
@@ -67,9 +69,11 @@ protected:
     virtual physics::ShapeDef shape() const = 0;
 
 private:
+    // The shape as the collider's fields give it, offset from the carrying body when there is one.
+    physics::ShapeDef shapeFromFields(const Rigidbody2D* carrier) const;
+
     BodyBinding ownBody_;        // used when no rigid body is found up the chain
-    physics::BodyId body_ = 0;   // the body the shape belongs to, its own or one up the chain
-    physics::ShapeDef shapeDef_; // as added, so a trigger switch rebuilds the very same shape
+    physics::ShapeDef shapeDef_; // as last given to the physics world
     physics::ShapeId shapeId_ = 0;
     World* world_ = nullptr;
 };

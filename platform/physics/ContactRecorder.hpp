@@ -20,8 +20,12 @@ public:
 
 private:
     void record(bool begins, const b2Contact& contact) {
-        buffer_.push_back(
-            {begins, Registry::idOf(*contact.GetFixtureA()), Registry::idOf(*contact.GetFixtureB())});
+        const b2Fixture& a = *contact.GetFixtureA();
+        const b2Fixture& b = *contact.GetFixtureB();
+        buffer_.push_back({.begins = begins,
+                           .trigger = a.IsSensor() || b.IsSensor(),
+                           .a = Registry::idOf(a),
+                           .b = Registry::idOf(b)});
     }
 
     std::vector<ShapeContact>& buffer_;

@@ -2,6 +2,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
 #include "platform/physics/PhysicsWorldImpl.hpp"
+#include "platform/physics/ShapeRules.hpp"
 
 #include <vector>
 
@@ -12,10 +13,6 @@ namespace {
 // Box2D's recommended iteration counts; a platformer's stacks are shallow, so more buys nothing.
 constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
-// Dynamic shapes get unit density only so Box2D finds their centre of mass; the total is then
-// replaced by the body's own mass. Triggers weigh nothing so they do not shift that centre.
-constexpr float kSolidShapeDensity = 1.0f;
-constexpr int kLayerCount = 32;
 
 b2BodyType toBox2d(BodyType type) {
     switch (type) {
@@ -27,12 +24,6 @@ b2BodyType toBox2d(BodyType type) {
         return b2_dynamicBody;
     }
     return b2_staticBody;
-}
-
-bool isValid(const ShapeDef& def) {
-    if (def.layer < 0 || def.layer >= kLayerCount) return false;
-    if (def.kind == ShapeDef::Kind::Box) return def.halfSize.x > 0.0f && def.halfSize.y > 0.0f;
-    return def.radius > 0.0f;
 }
 
 } // namespace
@@ -75,7 +66,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
 
 ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
     auto found = impl_->registry.bodies.find(body);
-    if (found == impl_->registry.bodies.end() || !isValid(def)) return 0;
+    if (found == impl_->registry.bodies.end() || !isValidShape(def)) return 0;
     const BodyRecord& bodyRecord = found->second;
     b2Body& b2body = *bodyRecord.body;
 
@@ -93,14 +84,13 @@ ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
     fixtureDef.isSensor = def.isTrigger;
     fixtureDef.friction = def.friction;
     fixtureDef.restitution = def.restitution;
-    fixtureDef.density = def.isTrigger ? 0.0f : kSolidShapeDensity;
+    fixtureDef.density = densityOf(def);
     const ShapeId id = impl_->nextShape++;
     fixtureDef.userData.pointer = id;
 
     b2Fixture* fixture = b2body.CreateFixture(&fixtureDef);
     const OwnerId owner = def.owner != 0 ? def.owner : bodyRecord.owner;
-    const ShapeLayers layers{1u << def.layer, def.collidesWith, def.isTrigger};
-    impl_->registry.shapes[id] = ShapeRecord{fixture, body, owner, layers};
+    impl_->registry.shapes[id] = ShapeRecord{fixture, body, owner, layersOf(def)};
     impl_->applyMass(bodyRecord);
     if (def.isTrigger && b2body.GetType() != b2_dynamicBody) impl_->triggers.watch(id);
     impl_->wakeAround(b2body);

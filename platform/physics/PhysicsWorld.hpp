@@ -87,6 +87,15 @@ public:
     ShapeId addShape(BodyId body, const ShapeDef& def);
     // Removes one shape silently, like destroyBody; the body's other shapes keep their contacts.
     void removeShape(ShapeId shape);
+    // Changes a shape where it is (a crouching character's lower box, a sinking platform that stops
+    // being solid): size, offset, radius, trigger flag, layer, collidesWith, friction and restitution
+    // take the def's values; the id, the body and the owner stay. Contacts mean what they did: one that
+    // goes on through the change reports nothing, one that stops reports its end and one that starts
+    // its begin, by the next step. A shape turning into a trigger, or back, ends its contacts with
+    // solid shapes as the old kind and begins them as the new kind if the two still meet; its contacts
+    // with triggers stay trigger contacts and go on. A def that addShape would refuse, or that turns a
+    // box into a circle or back, is ignored.
+    void reshape(ShapeId shape, const ShapeDef& def);
     // A disabled body takes no part in the world or in queries; contacts it had end with end events,
     // reported by the next step. Re-enabled, its overlaps begin again on the next step.
     void setEnabled(BodyId body, bool enabled);

@@ -30,9 +30,8 @@ ShapeLayers Registry::layersOf(ShapeId id) const {
 
 ContactEvent Registry::describe(const ShapeContact& contact) const {
     using Kind = ContactEvent::Kind;
-    const bool trigger = layersOf(contact.a).trigger || layersOf(contact.b).trigger;
-    const Kind kind = trigger ? (contact.begins ? Kind::TriggerBegin : Kind::TriggerEnd)
-                              : (contact.begins ? Kind::CollisionBegin : Kind::CollisionEnd);
+    const Kind kind = contact.trigger ? (contact.begins ? Kind::TriggerBegin : Kind::TriggerEnd)
+                                      : (contact.begins ? Kind::CollisionBegin : Kind::CollisionEnd);
     return ContactEvent{kind, bodyOwner(contact.a), shapeOwner(contact.a), bodyOwner(contact.b),
                         shapeOwner(contact.b)};
 }

@@ -41,7 +41,7 @@ struct Registry {
     ShapeLayers layersOf(ShapeId id) const;
     OwnerId shapeOwner(const b2Fixture& fixture) const { return shapeOwner(idOf(fixture)); }
     ShapeLayers layersOf(const b2Fixture& fixture) const { return layersOf(idOf(fixture)); }
-    // In the game's terms: a trigger event when either shape is a trigger, a collision otherwise.
+    // In the game's terms: a trigger event for a trigger contact, a collision otherwise.
     ContactEvent describe(const ShapeContact& contact) const;
 };
 

@@ -16,6 +16,11 @@ bool overlaps(const b2Fixture& a, const b2Fixture& b) {
                          b.GetBody()->GetTransform());
 }
 
+// Every tracked pair holds a trigger, so it starts and stops as a trigger contact.
+ShapeContact contactOf(bool begins, const std::pair<ShapeId, ShapeId>& pair) {
+    return {.begins = begins, .trigger = true, .a = pair.first, .b = pair.second};
+}
+
 } // namespace
 
 void TriggerTracker::forget(ShapeId shape) {
@@ -27,7 +32,7 @@ void TriggerTracker::forget(ShapeId shape) {
 void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
     for (auto it = touching_.begin(); it != touching_.end();) {
         if (it->first == shape || it->second == shape) {
-            out.push_back({false, it->first, it->second});
+            out.push_back(contactOf(false, *it));
             it = touching_.erase(it);
         } else {
             ++it;
@@ -44,9 +49,9 @@ void TriggerTracker::update(const b2World& world, const Registry& registry, std:
     std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(),
                         std::back_inserter(begun));
     for (const Pair& pair : ended)
-        out.push_back({false, pair.first, pair.second});
+        out.push_back(contactOf(false, pair));
     for (const Pair& pair : begun)
-        out.push_back({true, pair.first, pair.second});
+        out.push_back(contactOf(true, pair));
     touching_ = std::move(now);
 }
 

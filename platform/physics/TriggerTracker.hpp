@@ -20,6 +20,9 @@ class TriggerTracker {
 public:
     // Starts tracking a trigger shape that sits on a static or kinematic body.
     void watch(ShapeId trigger) { triggers_.insert(trigger); }
+    // Stops tracking a shape that stopped being a trigger but stays in the world: the next update
+    // ends its pairs with events, except those another tracked trigger still sees.
+    void unwatch(ShapeId shape) { triggers_.erase(shape); }
     // Stops tracking the shape as a trigger and drops its pairs without events.
     void forget(ShapeId shape);
     // Ends the shape's pairs now, reporting an end for each.
