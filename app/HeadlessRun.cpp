@@ -2,11 +2,13 @@
 
 #include "app/Assets.hpp"
 #include "app/InputScript.hpp"
+#include "app/QuitSignal.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
+#include "platform/services/GameServices.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -75,18 +77,29 @@ int runHeadless(const Options& options) {
     WorldSettings settings;
     settings.assetsDir = assetsDirectory();
     settings.fixedFrameTime = options.frameTime > 0.0 ? options.frameTime : kDefaultFrameTime;
+    // Sign-ins and scores of a headless run are forgotten with it, whatever store it plays on.
+    std::unique_ptr<GameServices> services = openInMemoryGameServices();
+    services->activate();
     World world(settings, std::move(store), audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
     world.events().enabled = true;
     long frames = options.frames >= 0 ? options.frames : kDefaultFrames;
+    long framesRun = 0;
     try {
         world.loadSceneNow(options.scene);
-        for (long f = 1; f <= frames; ++f) world.runFrame(settings.fixedFrameTime, input.frame(f));
+        // A stop request ends the run early; the quit steps and the report still follow.
+        for (; framesRun < frames && !quitSignalled(); ++framesRun) {
+            world.runFrame(settings.fixedFrameTime, input.frame(framesRun + 1));
+            services->pump();
+        }
     } catch (const SceneError& e) {
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return 1;
     }
+    // The report shows the level as its last frame left it; quitting afterwards runs the scripts'
+    // quit steps (an unfinished first attempt is not counted) and writes the store.
+    nlohmann::json report = headlessReport(world, framesRun);
     world.quit();
-    std::cout << headlessReport(world, frames).dump(2) << std::endl;
+    std::cout << report.dump(2) << std::endl;
     return 0;
 }
 

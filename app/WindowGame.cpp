@@ -1,9 +1,11 @@
 #include "app/WindowGame.hpp"
 
 #include "app/Assets.hpp"
+#include "app/QuitSignal.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
+#include "platform/services/GameServices.hpp"
 #include "platform/store/StorePath.hpp"
 
 #include <cmath>
@@ -28,8 +30,7 @@ void signalFirstFrame() {
     if (::write(std::atoi(fd), &byte, 1) != 1) std::fprintf(stderr, "starhop: cannot signal the first frame\n");
 }
 
-std::unique_ptr<Store> openPlayerStore(const std::string& requested) {
-    std::string path = requested.empty() ? defaultStorePath() : requested;
+std::unique_ptr<Store> openPlayerStore(const std::string& path) {
     if (auto store = Store::open(path)) return store;
     std::fprintf(stderr, "starhop: progress will not be saved this time (%s cannot be used)\n", path.c_str());
     return Store::openInMemory();
@@ -57,8 +58,13 @@ bool WindowGame::start(const Options& options) {
     WorldSettings settings;
     settings.assetsDir = assets;
     settings.fixedFrameTime = options.frameTime;
-    world_ = std::make_unique<World>(settings, openPlayerStore(options.storeFile), audio::AudioDevice::openSdl(),
-                                     std::move(drawer));
+    const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
+    std::unique_ptr<Store> store = openPlayerStore(storePath);
+    // The player profile and the scores share the progress file; the store, opened first, has
+    // already moved an unreadable file aside. Activated now so the menu finds it when it opens.
+    services_ = openLocalGameServices(storePath);
+    services_->activate();
+    world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
         world_->loadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
     } catch (const SceneError& e) {
@@ -154,6 +160,8 @@ InputFrame WindowGame::gatherInput() {
 }
 
 bool WindowGame::frame() {
+    // Closing the window and the system's stop request both end the loop; main then calls finish().
+    if (quitSignalled()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
     Uint64 now = SDL_GetPerformanceCounter();
@@ -165,6 +173,8 @@ bool WindowGame::frame() {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());
     }
+    // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
+    services_->pump();
     world_->buildDrawList(drawList_);
     world_->drawer().draw(drawList_);
     if (world_->drawer().framesDrawn() == 1) signalFirstFrame();

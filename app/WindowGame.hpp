@@ -10,14 +10,15 @@
 
 namespace starhop {
 
+class GameServices;
 class World;
 
 class WindowGame {
 public:
     WindowGame();
     ~WindowGame();
-    // Opens the window, the sound and the player's store, and loads the first scene. False (with
-    // the reason on stderr) when the game cannot start.
+    // Opens the window, the sound, the player's store and the game services, and loads the first
+    // scene. False (with the reason on stderr) when the game cannot start.
     bool start(const Options& options);
     // Runs one frame; false once the player has closed the game.
     bool frame();
@@ -29,6 +30,8 @@ private:
     void handleKey(const SDL_KeyboardEvent& key, InputFrame& input);
     float horizontalFromControls() const;
 
+    // Declared before the world so that it outlives every script that may still use it.
+    std::unique_ptr<GameServices> services_;
     std::unique_ptr<World> world_;
     draw::DrawList drawList_;
     Options options_;

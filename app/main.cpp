@@ -2,6 +2,7 @@
 #include "app/Assets.hpp"
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRun.hpp"
+#include "app/QuitSignal.hpp"
 #include "app/WindowGame.hpp"
 #include "platform/core/SceneLoader.hpp"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options& options = *parsed.options;
+    watchForQuitSignal();
     if (options.listScenes) {
         for (const auto& name : SceneLoader::sceneNames(assetsDirectory())) std::printf("%s\n", name.c_str());
         return 0;

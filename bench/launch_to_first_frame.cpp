@@ -73,10 +73,10 @@ int main() {
     std::string binary = STARHOP_BENCH_BINARY;
     std::string store = "/tmp/starhop-bench-" + std::to_string(getpid()) + ".db";
     if (std::getenv("DISPLAY") || std::getenv("SDL_VIDEODRIVER"))
-        report("window: launch to first frame", {binary, "--frames", "1", "--store", store}, true);
+        report("window: launch to first frame", {binary, "--scene", "Level01", "--frames", "1", "--store", store}, true);
     else
         std::printf("window: launch to first frame       skipped (no display; run under xvfb-run)\n");
-    report("window: Level01, 600 frames", {binary, "--frames", "600", "--dt", "0.0166667", "--store", store}, false);
+    report("window: Level01, 600 frames", {binary, "--scene", "Level01", "--frames", "600", "--dt", "0.0166667", "--store", store}, false);
     report("headless: Level01, 600 frames", {binary, "--headless", "--scene", "Level01", "--frames", "600"}, false);
     std::remove(store.c_str());
     return 0;

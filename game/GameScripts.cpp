@@ -4,6 +4,9 @@
 #include "game/camera/CameraFollow.hpp"
 #include "game/camera/RegisterVerticalCameras.hpp"
 #include "game/level/GameManager.hpp"
+#include "game/level/InLevelMenu.hpp"
+#include "game/menus/RegisterMainMenu.hpp"
+#include "game/menus/RegisterLevelSelect.hpp"
 #include "game/menus/SliderMusicScript.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
 #include "game/props/RegisterProps.hpp"
@@ -34,10 +37,12 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("gameOverAnimObject", &G::gameOverAnimObject)
         .field("gameMenu", &G::gameMenu)
         .field("estrelas", &G::estrelas)
+        .field("stars_effect", &G::stars_effect)
         .field("star", &G::star)
         .field("stardark", &G::stardark)
         .field("tempos_estrelas", &G::tempos_estrelas)
         .field("objetos_gameOver", &G::objetos_gameOver)
+        .field("particle_gameOver", &G::particle_gameOver)
         .field("objetosInstanciar", &G::objetosInstanciar)
         .field("posicoes_objetos", &G::posicoes_objetos)
         .field("levelStarsInteiro", &G::levelStarsInteiro)
@@ -49,7 +54,15 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("canvasMove", &G::canvasMove)
         .field("prefabJoystick", &G::prefabJoystick)
         .field("bossFinishLevel", &G::bossFinishLevel)
-        .field("bossChaveLevel", &G::bossChaveLevel);
+        .field("bossChaveLevel", &G::bossChaveLevel)
+        .method("ChangeScene", &G::ChangeScene)
+        .method("BacktoMenu", &G::BacktoMenu)
+        .method("BacktoMenuNoLifes", &G::BacktoMenuNoLifes);
+    r.add<InLevelMenu>("InLevelMenu")
+        .field("pauseButton", &InLevelMenu::pauseButton)
+        .field("panel", &InLevelMenu::panel)
+        .method("Open", &InLevelMenu::Open)
+        .method("Close", &InLevelMenu::Close);
     s.add("GameManager.contagem_inteiro", &G::contagem_inteiro);
     s.add("GameManager.deaths", &G::deaths);
     s.add("GameManager.best_float", &G::best_float);
@@ -121,6 +134,8 @@ void registerGameScripts() {
     registerVerticalCameras(r);
     registerProps(r, s);
     registerBosses(r, s);
+    registerLevelSelect(r);
+    registerMainMenu(r, s);
 }
 
 } // namespace starhop

@@ -21,7 +21,10 @@ bool GameManager::dead_state = false;
 bool GameManager::teleportation_state = false;
 Ref<AudioSource> GameManager::gameManagerSound;
 
-GameManager::GameManager() { defineRestartSequences(); }
+GameManager::GameManager() {
+    defineRestartSequences();
+    defineCompletionSequences();
+}
 
 bool GameManager::onBossScene() const { return isBossScene(scene); }
 

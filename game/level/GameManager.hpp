@@ -1,7 +1,8 @@
 #pragma once
 // The level controller: level start (start position, best time and attempts, boss completion mark,
-// the shared effects audio source, the fade), the run clock and its display, and the completion
-// request. One per playable scene, on the object tagged "GameController".
+// the shared effects audio source, the fade), the run clock and its display, the completion with its
+// result screen and stars, and the ways out of the level. One per playable scene, on the object
+// tagged "GameController".
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/FieldValues.hpp"
 #include "platform/core/Handle.hpp"
@@ -31,10 +32,13 @@ public:
     Ref<GameObject> gameOverAnimObject;
     Ref<GameObject> gameMenu;
     std::vector<Ref<Image>> estrelas;
+    // One burst per star picture: an object shown when its star is awarded, whose clip plays once.
+    std::vector<Ref<GameObject>> stars_effect;
     SpriteRef star;
     SpriteRef stardark;
     std::vector<float> tempos_estrelas;
     std::vector<Ref<GameObject>> objetos_gameOver;
+    TemplateRef particle_gameOver = nullptr;
     std::vector<TemplateRef> objetosInstanciar;
     std::vector<Ref<GameObject>> posicoes_objetos;
     int levelStarsInteiro = 0;
@@ -72,6 +76,14 @@ public:
     // 2 s later by the "Teleportation" sequence.
     void TeleportationGame();
 
+    // Result screen and in-level menu buttons: leave for the scene named cena at once, or behind
+    // the 2 s fade (with or without the click).
+    void ChangeScene(const std::string& cena);
+    void BacktoMenu(const std::string& cena);
+    void BacktoMenuNoLifes(const std::string& cena);
+    // Quitting mid-level: a level left unfinished counts its next entry as a first attempt again.
+    void onApplicationQuit() override;
+
     float runClock() const { return contagem; }
 
 private:
@@ -79,6 +91,14 @@ private:
     void defineRestartSequences();
     Sequence DeadRestart();
     Sequence Teleportation();
+    void defineCompletionSequences();
+    Sequence GameOver();
+    void showResultTexts();
+    void clearLevelForResult();
+    void awardBossStars();
+    void awardLevelStars();
+    void reportStarTotal();
+    Sequence Scene(std::string cena);
     void recreateLevelObjects();
     void recreateCharacterAt(Vec3 position);
 
