@@ -154,6 +154,8 @@ void LevelSelectScript::openScene(const std::string& cena) {
     setLabel(missingSceneText, cena.empty() ? std::string("This level is not in the game yet")
                                             : cena + " is not in the game yet - coming soon!");
     missingSceneUntil = world.clock() + kMissingSceneMessageSeconds;
+    // A navigation press has faded the screen out by now; lift the fade so the note can be read.
+    setFlag(circleTrasition, "fadeIn", false);
 }
 
 // No click plays: the warning is the answer to the press.

@@ -194,5 +194,16 @@ TEST(LevelSelectLoading, TheWayBackFadesThenLoads) {
     EXPECT_EQ(screen.world().activeSceneName(), "Level02");
 }
 
+TEST(LevelSelectLoading, AWayBackToAMissingSceneLiftsTheFadeToSaySo) {
+    LevelSelectScreen screen;
+    screen.open();
+    screen.script().ChangeScene("NoSuchScene");
+    screen.waitSeconds(2.1);
+
+    EXPECT_EQ(screen.world().activeSceneName(), "LevelSelect");
+    EXPECT_FALSE(screen.world().findByName("Fade")->getComponent<Animator>()->GetBool("fadeIn"));
+    EXPECT_EQ(screen.label("MissingSceneMessage"), "NoSuchScene is not in the game yet - coming soon!");
+}
+
 } // namespace
 } // namespace starhop::levelselecttest
