@@ -26,6 +26,8 @@ void GameManager::BacktoMenu(const std::string& cena) {
 }
 
 void GameManager::BacktoMenuNoLifes(const std::string& cena) {
+    // Leaving from the paused in-level menu: the level plays on under the fade until the load.
+    World::current().setPaused(false);
     if (GameObject* fade = transitionGameAnim.get())
         if (auto* animator = fade->getComponent<Animator>()) animator->SetBool("FadeInGame", true);
     // The level plays on under the closing fade; a second press starts a second wait, but the

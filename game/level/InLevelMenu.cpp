@@ -1,15 +1,18 @@
 #include "game/level/InLevelMenu.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 namespace starhop {
 
 void InLevelMenu::Open() {
     showPanel(true);
+    World::current().setPaused(true);
 }
 
 void InLevelMenu::Close() {
     showPanel(false);
+    World::current().setPaused(false);
 }
 
 void InLevelMenu::showPanel(bool shown) {

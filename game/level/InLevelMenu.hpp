@@ -1,6 +1,6 @@
 #pragma once
-// The in-level menu behind the pause button: pressing it swaps the button for a small panel (resume,
-// back to the level select, retry); resume swaps them back. The panel's ways out of the level are
+// The in-level menu behind the pause button: pressing it pauses the level and swaps the button for a
+// small panel (resume, back to the level select, retry); resume swaps them back and plays on. The panel's ways out of the level are
 // the level controller's own operations, bound to its buttons in the scene.
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"

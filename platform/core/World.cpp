@@ -59,6 +59,7 @@ bool World::sceneExists(const std::string& name) const { return loader_->sceneEx
 
 void World::loadSceneNow(const std::string& nameOrPath) {
     LoadedScene scene = loader_->loadScene(nameOrPath); // throws before anything is replaced
+    paused_ = false;
     unloadScene();
     sceneName_ = scene.name;
     ++sceneId_;
@@ -286,6 +287,7 @@ void World::runStartSteps() {
 
 void World::runFrame(double measuredSeconds, const InputFrame& input) {
     double dt = settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
+    if (paused_) dt = 0.0;
     deltaTime_ = dt;
     clock_ += dt;
     ++frame_;

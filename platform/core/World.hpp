@@ -80,6 +80,12 @@ public:
     long frameCount() const { return frame_; }
     int targetFrameRate = 60;
 
+    // --- pause ---
+    // A paused game keeps taking input and drawing, but its time stands still: no clock, no physics
+    // steps, no sequence waits running out, and the jump and slide controls do nothing.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
     // --- the frame ---
     void runFrame(double measuredSeconds, const InputFrame& input);
     void buildDrawList(draw::DrawList& list);
@@ -146,6 +152,7 @@ private:
     double fixedAccumulator_ = 0.0;
     long frame_ = 0;
     float axis_ = 0.0f;
+    bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
 };
 

@@ -52,8 +52,10 @@ void World::applyInput(const InputFrame& input) {
         }
     }
 
-    for (int i = 0; i < input.jumpPresses; ++i) pressNamedControl("ButtonJump");
-    for (int i = 0; i < input.slidePresses; ++i) pressNamedControl("ButtonSlide");
+    if (!paused_) {
+        for (int i = 0; i < input.jumpPresses; ++i) pressNamedControl("ButtonJump");
+        for (int i = 0; i < input.slidePresses; ++i) pressNamedControl("ButtonSlide");
+    }
     for (const std::string& name : input.clicks) {
         GameObject* object = findByName(name);
         Button* button = object ? object->getComponent<Button>() : nullptr;

@@ -5,6 +5,8 @@
 #include "tests/app/RunBinary.hpp"
 
 #include "game/level/GameManager.hpp"
+#include "platform/core/Physics2D.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/core/ui/Image.hpp"
@@ -127,6 +129,28 @@ TEST_F(ShippedLevelButtons, ThePauseButtonOpensTheMenuAndResumeClosesIt) {
     click("ResumeButton");
     EXPECT_FALSE(shown("PausePanel"));
     EXPECT_TRUE(shown("PauseButton"));
+}
+
+TEST_F(ShippedLevelButtons, TheOpenMenuHoldsTheClockAndTheCharacterUntilResumed) {
+    World& world = play().world();
+    auto* controller = world.findWithTag("GameController")->getComponent<GameManager>();
+    play().setJoystick(1.0f);
+    play().frames(10);
+    click("PauseButton");
+    const float clock = controller->runClock();
+    const float x = world.findWithTag("Player")->transform().position().x;
+    InputFrame jump;
+    jump.jumpPresses = 1;
+    play().frame(jump);
+    play().frames(30);
+    EXPECT_EQ(controller->runClock(), clock);
+    EXPECT_EQ(world.findWithTag("Player")->transform().position().x, x);
+    EXPECT_FLOAT_EQ(world.findWithTag("Player")->getComponent<Rigidbody2D>()->velocity().y, 0.0f)
+        << "the jump button does nothing while paused";
+    click("ResumeButton");
+    play().frames(10);
+    EXPECT_GT(controller->runClock(), clock);
+    EXPECT_GT(world.findWithTag("Player")->transform().position().x, x);
 }
 
 TEST_F(ShippedLevelButtons, TheMenuLeavesForTheLevelSelectBehindTheFade) {
