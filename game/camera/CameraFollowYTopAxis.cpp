@@ -1,8 +1,6 @@
 #include "game/camera/CameraFollowYTopAxis.hpp"
 
-#include "game/camera/CameraEasing.hpp"
-#include "game/level/GameManager.hpp"
-#include "platform/core/World.hpp"
+#include "game/camera/VerticalFollow.hpp"
 
 namespace starhop {
 
@@ -15,15 +13,7 @@ std::optional<Vec3> CameraFollowYTopAxis::goalFor(float py) const {
 }
 
 void CameraFollowYTopAxis::update() {
-    World& world = World::current();
-    GameObject* player = world.findWithTag("Player");
-    target = player ? &player->transform() : nullptr;
-    std::optional<Vec3> goal;
-    if (target)
-        goal = goalFor(target->position().y);
-    else if (GameManager::dead_state)
-        goal = kCameraHome;
-    if (goal) transform().setPosition(easeToward(transform().position(), *goal, world.deltaTime(), smooth));
+    followVertically(transform(), target, smooth, [this](float py) { return goalFor(py); });
 }
 
 } // namespace starhop
