@@ -12,12 +12,8 @@ constexpr float kPressedShade = 0.7f;
 
 void Image::appendUi(UiContext& ctx) const {
     ScreenRect r = rect(ctx.screen);
-    draw::UiItem item;
+    draw::UiItem item = itemCovering(r);
     item.kind = draw::UiItem::Kind::Image;
-    item.x = r.x;
-    item.y = r.y;
-    item.width = r.width;
-    item.height = r.height;
     item.sprite = sprite.name;
     item.color = color;
     if (auto* button = gameObject().getComponent<Button>(); button && button->pressed()) {

@@ -41,12 +41,8 @@ void Joystick::pointerUp(float, float, draw::ScreenSize) {
 
 void Joystick::appendUi(UiContext& ctx) const {
     ScreenRect r = rect(ctx.screen);
-    draw::UiItem base;
+    draw::UiItem base = itemCovering(r);
     base.sprite = baseSprite.name;
-    base.x = r.x;
-    base.y = r.y;
-    base.width = r.width;
-    base.height = r.height;
     ctx.items.push_back(base);
     Vec2 knobAt = held_ ? thumb_ : Vec2{Horizontal(), 0.0f};
     draw::UiItem knob;

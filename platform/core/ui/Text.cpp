@@ -5,12 +5,8 @@ namespace starhop {
 void Text::appendUi(UiContext& ctx) const {
     if (text.empty()) return;
     ScreenRect r = rect(ctx.screen);
-    draw::UiItem item;
+    draw::UiItem item = itemCovering(r);
     item.kind = draw::UiItem::Kind::Text;
-    item.x = r.x;
-    item.y = r.y;
-    item.width = r.width;
-    item.height = r.height;
     item.text = text;
     item.color = color;
     item.fontPixels = fontSize * ctx.scale();

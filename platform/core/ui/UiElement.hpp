@@ -15,6 +15,16 @@ struct UiContext {
     float scale() const { return float(screen.height) / RectTransform::kReferenceHeight; }
 };
 
+// A screen item covering a rectangle; the caller fills in what it shows.
+inline draw::UiItem itemCovering(const ScreenRect& r) {
+    draw::UiItem item;
+    item.x = r.x;
+    item.y = r.y;
+    item.width = r.width;
+    item.height = r.height;
+    return item;
+}
+
 class UiElement : public Component {
 public:
     virtual void appendUi(UiContext& ctx) const = 0;
