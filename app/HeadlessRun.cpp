@@ -5,6 +5,7 @@
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
 #include "game/GameScripts.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"

@@ -4,7 +4,7 @@
 // entered (and, for a boss, when its group has the stars), and otherwise shows one warning at a
 // time for 11 seconds. It is also where the game settles on 60 frames a second.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 #include <string>

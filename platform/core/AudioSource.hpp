@@ -1,7 +1,7 @@
 #pragma once
 // A sound emitter on an object: one-shot plays overlap; play() starts its own clip.
 #include "platform/core/Component.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 
 namespace starhop {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What objects show in the world: sprites and the orthographic camera.
 #include "platform/core/Component.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
 

@@ -2,7 +2,6 @@
 // The running game: the objects of the active scene (and those kept across scene loads), the frame
 // in its fixed order, time, physics, audio, the store, input and drawing.
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/core/EventLog.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
@@ -15,13 +14,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace starhop {
 
 class Behaviour;
+class EventLog;
 class SceneLoader;
 class UiElement;
 struct ObjectTemplate;
@@ -96,7 +95,7 @@ public:
     audio::AudioDevice& audio() { return *audio_; }
     Store& store() { return *store_; }
     draw::Drawer& drawer() { return *drawer_; }
-    EventLog& events() { return events_; }
+    EventLog& events() { return *events_; }
     const WorldSettings& settings() const { return settings_; }
     bool debugOverlay = false;
     // Horizontal axis from keys, controller or an input file, for the on-screen joystick.
@@ -107,7 +106,6 @@ public:
     void registerBody(BodyBinding* binding);
     void unregisterBody(BodyBinding* binding);
     void objectActivated(GameObject& object, bool active);
-    void logEvent(std::string type, nlohmann::json detail) { events_.add(frame_, std::move(type), std::move(detail)); }
     // Screen elements of active objects in drawing order (later ones on top).
     std::vector<UiElement*> uiElementsInDrawOrder() const;
 
@@ -136,7 +134,7 @@ private:
     std::unique_ptr<draw::Drawer> drawer_;
     std::unique_ptr<physics::PhysicsWorld> physics_;
     std::unique_ptr<SceneLoader> loader_;
-    EventLog events_;
+    std::unique_ptr<EventLog> events_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<ObjectId> keptAcrossScenes_;

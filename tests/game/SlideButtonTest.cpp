@@ -4,6 +4,7 @@
 #include "SceneParts.hpp"
 
 #include "game/player/Zorv_MovementPlayer.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/anim/Animator.hpp"
 
