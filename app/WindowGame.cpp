@@ -1,6 +1,7 @@
 #include "app/WindowGame.hpp"
 
 #include "app/Assets.hpp"
+#include "app/ControlKeys.hpp"
 #include "app/QuitSignal.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/SceneError.hpp"
@@ -87,9 +88,11 @@ float WindowGame::horizontalFromControls() const {
 
 void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     if (key.repeat) return;
+    if (const ControlButton* button = buttonForKey(key.keysym.sym)) {
+        input.controlPresses.push_back(button->tag);
+        return;
+    }
     switch (key.keysym.sym) {
-    case SDLK_SPACE: case SDLK_z: case SDLK_UP: case SDLK_w: ++input.jumpPresses; break;
-    case SDLK_DOWN: case SDLK_x: case SDLK_s: ++input.slidePresses; break;
     case SDLK_F1: input.toggleDebugOverlay = true; break;
     case SDLK_o: world_->loadScene(kOptionsScene); break;
     case SDLK_l: world_->loadScene(kFirstScene); break;
@@ -140,8 +143,8 @@ InputFrame WindowGame::gatherInput() {
             if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) ++input.jumpPresses;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) ++input.slidePresses;
+            if (const ControlButton* button = buttonForControllerButton(e.cbutton.button))
+                input.controlPresses.push_back(button->tag);
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) stickX_ = -1.0f;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) stickX_ = 1.0f;
             break;

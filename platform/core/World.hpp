@@ -81,7 +81,7 @@ public:
 
     // --- pause ---
     // A paused game keeps taking input and drawing, but its time stands still: no clock, no physics
-    // steps, no sequence waits running out, and the jump and slide controls do nothing.
+    // steps, no sequence waits running out, and presses of the on-screen controls do nothing.
     void setPaused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
 
