@@ -35,6 +35,10 @@ void HazardScene::addTemplate(const std::string& name, const json& data) {
     assets_.write("templates/" + name + ".json", data.dump(2));
 }
 
+void HazardScene::addAnimation(const std::string& name, const json& data) {
+    assets_.write("animations/" + name + ".json", data.dump(2));
+}
+
 void HazardScene::load(const std::vector<json>& objects) {
     const std::string path = assets_.write("scenes/hazards" + std::to_string(++loads_) + ".json",
                                            json{{"scene", "HazardLevel"}, {"objects", objects}}.dump(2));

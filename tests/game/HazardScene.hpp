@@ -35,6 +35,8 @@ public:
     World& world() { return *world_; }
     // A template of the test's own, written before the scene that uses it loads.
     void addTemplate(const std::string& name, const json& data);
+    // An animation state machine of the test's own.
+    void addAnimation(const std::string& name, const json& data);
     // Loads a scene of these objects, in this order; throws SceneError when it is refused.
     void load(const std::vector<json>& objects);
     void frame();

@@ -4,6 +4,7 @@
 // waits at a full interval while there is no character at all.
 #include "HazardScene.hpp"
 
+#include "game/level/GameManager.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,41 @@ TEST(TurretBullet, InFlightGoesInTheFrameAfterTheCharacterDoes) {
     scene.object("Hero").setTag("DiePlayer");
     scene.frame();
     EXPECT_TRUE(scene.all("Bullet").empty());
+}
+
+} // namespace
+} // namespace starhop::hazardtest
+
+namespace starhop::hazardtest {
+namespace {
+
+// A real death in a real level: the level controller takes the character away for 3 s.
+TEST(TurretDuringADeath, HoldsItsCountdownAndTheBulletsInFlightGo) {
+    flowtest::FlowScene scene(kFrame);
+    scene.assets().write("templates/TestBullet.json",
+                         bulletTemplate("Bullet", "Zorv_BalaScript", {{"speed", 0}}).dump());
+    json guard = turret(0.5f);
+    guard["position"] = {6, 3};
+    scene.load(flowtest::flowLevel("TurretLevel", {guard}));
+    scene.frames(40);
+    ASSERT_EQ(scene.count("Obstaculo"), 1) << "one bullet hanging in the air";
+
+    scene.level().RestartGame();
+    scene.frame();
+    EXPECT_EQ(scene.count("Obstaculo"), 0) << "gone in the frame after the character";
+    long back = 0;
+    for (int i = 0; i < 4 * kFramesPerSecond && !back; ++i) {
+        scene.frame();
+        if (scene.character()) back = scene.world().frameCount();
+    }
+    ASSERT_NE(back, 0) << "the character came back";
+    scene.frames(kFramesPerSecond);
+
+    std::vector<long> shots;
+    for (const LoggedEvent& e : scene.eventsOf("create"))
+        if (e.detail["name"] == "Bullet") shots.push_back(e.frame);
+    ASSERT_EQ(shots.size(), 2u) << "one before the death, none while away, one after the return";
+    EXPECT_EQ(shots[1], back + 33) << "a full interval from the return, plus one frame";
 }
 
 } // namespace
