@@ -11,7 +11,9 @@ constexpr int kSlowest = 10;
 constexpr int kFastest = 19;
 } // namespace
 
-void RainBullet::awake() { drawSpeed(); }
+void RainBullet::awake() {
+    drawSpeed();
+}
 
 void RainBullet::update() {
     World& world = World::current();
@@ -29,6 +31,8 @@ void RainBullet::update() {
     drawSpeed();
 }
 
-void RainBullet::drawSpeed() { speed = World::current().random().range(kSlowest, kFastest); }
+void RainBullet::drawSpeed() {
+    speed = World::current().random().range(kSlowest, kFastest);
+}
 
 } // namespace starhop

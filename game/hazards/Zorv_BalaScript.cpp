@@ -26,6 +26,8 @@ void Zorv_BalaScript::onTriggerEnter(GameObject& other) {
     if (other.tag() == "Ground") DestroyBala();
 }
 
-void Zorv_BalaScript::DestroyBala() { World::current().destroy(gameObjectPtr()); }
+void Zorv_BalaScript::DestroyBala() {
+    World::current().destroy(gameObjectPtr());
+}
 
 } // namespace starhop

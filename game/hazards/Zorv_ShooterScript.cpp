@@ -17,7 +17,9 @@ std::string wrongWayRound(float low, float high) {
 }
 } // namespace
 
-void Zorv_ShooterScript::awake() { timeBtwShots = startBtwShots; }
+void Zorv_ShooterScript::awake() {
+    timeBtwShots = startBtwShots;
+}
 
 void Zorv_ShooterScript::update() {
     GameObject* character = World::current().findWithTag("Player");

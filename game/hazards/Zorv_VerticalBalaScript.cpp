@@ -20,6 +20,8 @@ void Zorv_VerticalBalaScript::onTriggerEnter(GameObject& other) {
     if (other.tag() == "Ground" || other.tag() == "Water") DestroyBala();
 }
 
-void Zorv_VerticalBalaScript::DestroyBala() { World::current().destroy(gameObjectPtr()); }
+void Zorv_VerticalBalaScript::DestroyBala() {
+    World::current().destroy(gameObjectPtr());
+}
 
 } // namespace starhop

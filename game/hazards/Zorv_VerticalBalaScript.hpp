@@ -8,8 +8,8 @@ namespace starhop {
 class Zorv_VerticalBalaScript : public Behaviour {
 public:
     // Scene values.
-    int speed = 0;      // units per second, signed: towards +x or +y of its own axes when positive
-    char16_t eixo = 0;  // 'x' flies along its own x axis; anything else, 'X' included, along y
+    int speed = 0;     // units per second, signed: towards +x or +y of its own axes when positive
+    char16_t eixo = 0; // 'x' flies along its own x axis; anything else, 'X' included, along y
 
     void update() override;
     void onTriggerEnter(GameObject& other) override;

@@ -4,7 +4,9 @@
 
 namespace starhop {
 
-void Zorv_BlockScript::awake() { colidiu = false; }
+void Zorv_BlockScript::awake() {
+    colidiu = false;
+}
 
 void Zorv_BlockScript::onTriggerEnter(GameObject& other) {
     if (other.tag() != "LegsCollider" || colidiu) return;

@@ -11,7 +11,7 @@ namespace starhop {
 class Zorv_BlockScript : public Behaviour {
 public:
     // Scene values.
-    Ref<GameObject> blocoaux;       // the solid part, switched off when the block breaks
+    Ref<GameObject> blocoaux;        // the solid part, switched off when the block breaks
     TemplateRef particula = nullptr; // the pieces, left where the block breaks
 
     void awake() override;

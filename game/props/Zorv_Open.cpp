@@ -19,7 +19,9 @@ Animator* animatorOf(const Ref<GameObject>& object) {
 }
 } // namespace
 
-Zorv_Open::Zorv_Open() { defineSequence("AnimOn", [this] { return AnimOn(); }); }
+Zorv_Open::Zorv_Open() {
+    defineSequence("AnimOn", [this] { return AnimOn(); });
+}
 
 void Zorv_Open::update() {
     if (Zorv_ScirptBoss::DeadPlayerBossLevel || Zorv_ScirptBoss::SwapColor) tint(colorBase);

@@ -14,10 +14,10 @@ namespace starhop {
 class Zorv_Open : public Behaviour {
 public:
     // Scene values.
-    std::vector<Ref<GameObject>> anim_objects; // objects whose animation state machines are driven
-    std::vector<std::string> name_anim_bool;   // flag raised on anim_objects entry i, for each i
+    std::vector<Ref<GameObject>> anim_objects;     // objects whose animation state machines are driven
+    std::vector<std::string> name_anim_bool;       // flag raised on anim_objects entry i, for each i
     std::vector<std::string> name_anim_bool_false; // flags lowered, all on anim_objects entry 0
-    Ref<GameObject> colorObject;                // the object whose sprite is tinted
+    Ref<GameObject> colorObject;                   // the object whose sprite is tinted
 
     Zorv_Open();
     void update() override;
@@ -29,7 +29,7 @@ private:
     Sequence AnimOn();
     void tint(draw::Color colour);
 
-    draw::Color color{23, 55, 251, 255};    // after the character touches the switch
+    draw::Color color{23, 55, 251, 255};     // after the character touches the switch
     draw::Color colorBase{250, 36, 22, 255}; // forced while a boss-level flag is up
 };
 

@@ -17,8 +17,8 @@ std::string entry(const char* field, std::size_t i) {
     return "entry " + std::to_string(i) + " of \"" + field + "\"";
 }
 
-void requireFlag(const SceneCheck& check, const GameObject& target, const std::string& flag, const char* field,
-                 std::size_t i) {
+void requireFlag(const SceneCheck& check, const GameObject& target, const std::string& flag,
+                 const char* field, std::size_t i) {
     const Animator* animator = target.getComponent<Animator>();
     const auto& controller = animator ? animator->controller.controller : nullptr;
     if (!controller)
@@ -37,7 +37,8 @@ void Zorv_Open::validate(const SceneCheck& check) const {
                                          std::to_string(anim_objects.size()) +
                                          " objects of \"anim_objects\"; each object needs its flag");
     if (anim_objects.empty() && !name_anim_bool_false.empty())
-        check.fail("name_anim_bool_false", "lowers flags on the first object of \"anim_objects\", which is empty");
+        check.fail("name_anim_bool_false",
+                   "lowers flags on the first object of \"anim_objects\", which is empty");
     for (std::size_t i = 0; i < anim_objects.size(); ++i) {
         const GameObject* target = anim_objects[i].get();
         if (!target) check.fail("anim_objects", entry("anim_objects", i) + " names no object");

@@ -15,7 +15,8 @@ int RandomSource::range(int low, int high) {
     const uint64_t draws = uint64_t(std::mt19937::max()) + 1;
     const uint64_t limit = draws - draws % span;
     uint64_t draw = engine_();
-    while (draw >= limit) draw = engine_();
+    while (draw >= limit)
+        draw = engine_();
     return int(int64_t(low) + int64_t(draw % span));
 }
 

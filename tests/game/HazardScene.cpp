@@ -29,7 +29,9 @@ HazardScene::HazardScene(double frameTime, uint32_t seed) : frameTime_(frameTime
     world_->events().enabled = true;
 }
 
-HazardScene::~HazardScene() { world_.reset(); }
+HazardScene::~HazardScene() {
+    world_.reset();
+}
 
 void HazardScene::addTemplate(const std::string& name, const json& data) {
     assets_.write("templates/" + name + ".json", data.dump(2));
@@ -45,7 +47,9 @@ void HazardScene::load(const std::vector<json>& objects) {
     world_->loadSceneNow(path);
 }
 
-void HazardScene::frame() { world_->runFrame(frameTime_, {}); }
+void HazardScene::frame() {
+    world_->runFrame(frameTime_, {});
+}
 
 void HazardScene::frames(int count) {
     for (int i = 0; i < count; ++i)

@@ -75,7 +75,8 @@ TEST_P(AxisBulletFlight, FollowsItsAxisAndTheSignOfItsSpeed) {
     scene.frame();
     scene.frames(kFramesPerSecond);
     GameObject& bullet = scene.object("Bullet");
-    EXPECT_EQ(bullet.transform().position(), (Vec3{GetParam().afterOneSecond.x, GetParam().afterOneSecond.y, 0.0f}));
+    EXPECT_EQ(bullet.transform().position(),
+              (Vec3{GetParam().afterOneSecond.x, GetParam().afterOneSecond.y, 0.0f}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +119,8 @@ TEST_P(BulletStops, OnlyAtTheTagsOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(Tags, BulletStops,
                          ::testing::Values(StopCase{"Player", true, true}, StopCase{"Ground", true, true},
-                                           StopCase{"Water", false, true}, StopCase{"Obstaculo", false, false},
+                                           StopCase{"Water", false, true},
+                                           StopCase{"Obstaculo", false, false},
                                            StopCase{"PlatformMoving", false, false}),
                          [](const auto& info) { return std::string(info.param.tag); });
 

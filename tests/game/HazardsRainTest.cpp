@@ -15,7 +15,8 @@ namespace starhop::hazardtest {
 namespace {
 
 json rainBullet(const std::string& name, const std::string& type, float x, float y, float posFinal) {
-    return withScript(name, x, y, type, {{"posFinal", posFinal}, {"explosion", "TestExplosion"}, {"speed", 99}});
+    return withScript(name, x, y, type,
+                      {{"posFinal", posFinal}, {"explosion", "TestExplosion"}, {"speed", 99}});
 }
 
 void loadRain(HazardScene& scene, const std::vector<json>& bullets) {
@@ -49,7 +50,8 @@ TEST(Rain, LoweringTheFlagExplodesEveryBulletOfThatClassInOneFrameAndNoneOfTheOt
     InstantiateBulletScript::statusInstantiate = false;
     scene.frame();
     EXPECT_TRUE(scene.all("Second").empty());
-    EXPECT_EQ(scene.creationFrames("Explosion"), (std::vector<long>{scene.frameNumber(), scene.frameNumber()}));
+    EXPECT_EQ(scene.creationFrames("Explosion"),
+              (std::vector<long>{scene.frameNumber(), scene.frameNumber()}));
     EXPECT_EQ(scene.all("Third").size(), 1u);
     scene.frames(10);
     EXPECT_EQ(scene.all("Third").size(), 1u);
@@ -103,7 +105,8 @@ void checkWraps(const std::string& type, bool& rainOn, RainBand band) {
 }
 
 TEST(Rain, EachWrapDrawsANewColumnInTheSecondArenasBandAndANewSpeed) {
-    checkWraps("InstantiateBulletScript", InstantiateBulletScript::statusInstantiate, InstantiateBulletScript::kBand);
+    checkWraps("InstantiateBulletScript", InstantiateBulletScript::statusInstantiate,
+               InstantiateBulletScript::kBand);
 }
 
 TEST(Rain, EachWrapDrawsANewColumnInTheThirdArenasBandAndANewSpeed) {

@@ -26,14 +26,15 @@ TEST_P(ShooterRefusal, NamesTheFileTheObjectAndTheField) {
         FAIL() << "the level loaded";
     } catch (const SceneError& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("hazards1.json: object \"Guard\": field \"" + std::string(GetParam().type) + "." +
-                               GetParam().field + "\""),
+        EXPECT_NE(message.find("hazards1.json: object \"Guard\": field \"" + std::string(GetParam().type) +
+                               "." + GetParam().field + "\""),
                   std::string::npos)
             << message;
     }
 }
 
-const json kZone = {{"balaPrefab", "TestBullet"}, {"xInicial", -1}, {"xFinal", 1}, {"yInicial", -1}, {"yFinal", 1}};
+const json kZone = {
+    {"balaPrefab", "TestBullet"}, {"xInicial", -1}, {"xFinal", 1}, {"yInicial", -1}, {"yFinal", 1}};
 
 json zoneWith(const json& change) {
     json fields = kZone;
@@ -43,12 +44,14 @@ json zoneWith(const json& change) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadShooters, ShooterRefusal,
-    ::testing::Values(RefusedShooter{"ZoneLeftRightOfRight", "Zorv_ShooterScript", zoneWith({{"xInicial", 2}}), "xInicial"},
-                      RefusedShooter{"ZoneBottomAboveTop", "Zorv_ShooterScript", zoneWith({{"yFinal", -3}}), "yInicial"},
-                      RefusedShooter{"TurretWithoutBullet", "Zorv_ShooterScript",
-                                     {{"xInicial", -1}, {"xFinal", 1}, {"yInicial", -1}, {"yFinal", 1}}, "balaPrefab"},
-                      RefusedShooter{"AxisShooterWithoutBullet", "Zorv_VerticalShooter", {{"startBtwShots", 1}},
-                                     "bala"}),
+    ::testing::Values(
+        RefusedShooter{"ZoneLeftRightOfRight", "Zorv_ShooterScript", zoneWith({{"xInicial", 2}}), "xInicial"},
+        RefusedShooter{"ZoneBottomAboveTop", "Zorv_ShooterScript", zoneWith({{"yFinal", -3}}), "yInicial"},
+        RefusedShooter{"TurretWithoutBullet",
+                       "Zorv_ShooterScript",
+                       {{"xInicial", -1}, {"xFinal", 1}, {"yInicial", -1}, {"yFinal", 1}},
+                       "balaPrefab"},
+        RefusedShooter{"AxisShooterWithoutBullet", "Zorv_VerticalShooter", {{"startBtwShots", 1}}, "bala"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShooterRefusal, AZoneOfOnePointIsAccepted) {

@@ -51,17 +51,14 @@ TEST_P(TurretZone, LimitsBelongToTheZone) {
     EXPECT_EQ(scene.creationFrames("Bullet").size(), GetParam().inside ? 3u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, TurretZone,
-                         ::testing::Values(ZoneCase{"OnLeft", {-4.0f, 0.0f}, true},
-                                           ZoneCase{"OnRight", {4.0f, 0.0f}, true},
-                                           ZoneCase{"OnBottom", {0.0f, -2.0f}, true},
-                                           ZoneCase{"OnTop", {0.0f, 3.0f}, true},
-                                           ZoneCase{"OnCorner", {4.0f, 3.0f}, true},
-                                           ZoneCase{"LeftOfIt", {-4.01f, 0.0f}, false},
-                                           ZoneCase{"RightOfIt", {4.01f, 0.0f}, false},
-                                           ZoneCase{"BelowIt", {0.0f, -2.01f}, false},
-                                           ZoneCase{"AboveIt", {0.0f, 3.01f}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TurretZone,
+    ::testing::Values(ZoneCase{"OnLeft", {-4.0f, 0.0f}, true}, ZoneCase{"OnRight", {4.0f, 0.0f}, true},
+                      ZoneCase{"OnBottom", {0.0f, -2.0f}, true}, ZoneCase{"OnTop", {0.0f, 3.0f}, true},
+                      ZoneCase{"OnCorner", {4.0f, 3.0f}, true}, ZoneCase{"LeftOfIt", {-4.01f, 0.0f}, false},
+                      ZoneCase{"RightOfIt", {4.01f, 0.0f}, false}, ZoneCase{"BelowIt", {0.0f, -2.01f}, false},
+                      ZoneCase{"AboveIt", {0.0f, 3.01f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Turret, FirstShotComesAFullIntervalPlusOneFrameAfterCreationWithItsSoundOnTheEffectsSource) {
     HazardScene scene;

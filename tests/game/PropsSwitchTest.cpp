@@ -25,10 +25,10 @@ bool operator==(draw::Color a, draw::Color b) {
 }
 
 // A flag's state as the two doors' state machine reads them: both know X, Y, P and Q.
-const json kDoorAnimation = {
-    {"states",
-     {{{"name", "Open"}, {"when", {{"X", true}}}}, {{"name", "Other"}, {"when", {{"Y", true}, {"P", true}, {"Q", true}}}},
-      {{"name", "Shut"}}}}};
+const json kDoorAnimation = {{"states",
+                              {{{"name", "Open"}, {"when", {{"X", true}}}},
+                               {{"name", "Other"}, {"when", {{"Y", true}, {"P", true}, {"Q", true}}}},
+                               {{"name", "Shut"}}}}};
 
 json door(const std::string& id) {
     return {{"id", id}, {"name", id}, {"components", {{{"type", "Animator"}, {"controller", "test_door"}}}}};
@@ -58,8 +58,12 @@ void loadSwitchLevel(HazardScene& scene, const json& fields = json::object()) {
     scene.load({lamp(), door("doorA"), door("doorB"), switchWith(fields), hero(10.0f, 0.0f)});
 }
 
-Animator& animatorOf(HazardScene& scene, const std::string& name) { return scene.script<Animator>(name); }
-draw::Color lampColour(HazardScene& scene) { return scene.script<SpriteRenderer>("Lamp").color; }
+Animator& animatorOf(HazardScene& scene, const std::string& name) {
+    return scene.script<Animator>(name);
+}
+draw::Color lampColour(HazardScene& scene) {
+    return scene.script<SpriteRenderer>("Lamp").color;
+}
 
 // Steps the character onto the switch and back off once the touch has been seen.
 void touch(HazardScene& scene) {
@@ -187,7 +191,8 @@ TEST_P(SwitchRefusal, NamesTheFileTheObjectAndTheField) {
         const std::string message = e.what();
         EXPECT_NE(message.find("hazards1.json"), std::string::npos) << message;
         EXPECT_NE(message.find("object \"Switch\""), std::string::npos) << message;
-        EXPECT_NE(message.find(std::string("field \"Zorv_Open.") + GetParam().field + "\""), std::string::npos)
+        EXPECT_NE(message.find(std::string("field \"Zorv_Open.") + GetParam().field + "\""),
+                  std::string::npos)
             << message;
         EXPECT_NE(message.find(GetParam().words), std::string::npos) << message;
     }
@@ -196,15 +201,21 @@ TEST_P(SwitchRefusal, NamesTheFileTheObjectAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     BadSwitches, SwitchRefusal,
     ::testing::Values(
-        RefusedSwitch{"FewerFlagsThanObjects", {{"name_anim_bool", {"X"}}}, "name_anim_bool", "has 1 flags for the 2"},
+        RefusedSwitch{
+            "FewerFlagsThanObjects", {{"name_anim_bool", {"X"}}}, "name_anim_bool", "has 1 flags for the 2"},
         RefusedSwitch{"UnknownFlag", {{"name_anim_bool", {"X", "Opne"}}}, "name_anim_bool", "\"Opne\""},
-        RefusedSwitch{"UnknownFalseFlag", {{"name_anim_bool_false", {"P", "Shut"}}}, "name_anim_bool_false",
+        RefusedSwitch{"UnknownFalseFlag",
+                      {{"name_anim_bool_false", {"P", "Shut"}}},
+                      "name_anim_bool_false",
                       "\"Shut\""},
-        RefusedSwitch{"ObjectWithoutAnimation", {{"anim_objects", {"doorA", "lamp"}}}, "name_anim_bool",
+        RefusedSwitch{"ObjectWithoutAnimation",
+                      {{"anim_objects", {"doorA", "lamp"}}},
+                      "name_anim_bool",
                       "no animation state machine"},
         RefusedSwitch{"FalseFlagsWithNoObjects",
                       {{"anim_objects", json::array()}, {"name_anim_bool", json::array()}},
-                      "name_anim_bool_false", "empty"},
+                      "name_anim_bool_false",
+                      "empty"},
         RefusedSwitch{"NothingToTint", {{"colorObject", "doorA"}}, "colorObject", "sprite"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -109,7 +109,8 @@ TEST(Block, WithoutItsSolidPartOrItsPiecesIsRefused) {
             scene.load({broken});
             ADD_FAILURE() << "a block without " << missing << " loaded";
         } catch (const SceneError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("Zorv_BlockScript.") + missing), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find(std::string("Zorv_BlockScript.") + missing),
+                      std::string::npos)
                 << e.what();
         }
     }
@@ -139,7 +140,8 @@ TEST(WaterScript, ScrollsSidewaysWithTheGameClock) {
     HazardScene scene;
     scene.load({{{"name", "Water"},
                  {"components",
-                  {{{"type", "SpriteRenderer"}, {"sprite", "water"}}, {{"type", "WaterScript"}, {"Scrollx", 0.5}}}}}});
+                  {{{"type", "SpriteRenderer"}, {"sprite", "water"}},
+                   {{"type", "WaterScript"}, {"Scrollx", 0.5}}}}}});
     scene.frames(3 * kFramesPerSecond);
     ASSERT_EQ(scene.world().clock(), 3.0);
     const Vec2 offset = scene.script<SpriteRenderer>("Water").textureOffset;
