@@ -33,12 +33,37 @@ json sceneFile(const std::string& scene) {
     return json::parse(slurp(std::string(STARHOP_ASSETS_DIR) + "/scenes/" + scene + ".json"));
 }
 
+json templateFile(const std::string& name) {
+    return json::parse(slurp(std::string(STARHOP_ASSETS_DIR) + "/templates/" + name + ".json"));
+}
+
+const json* componentIn(const json& object, const std::string& type) {
+    if (object.contains("components"))
+        for (const auto& c : object["components"])
+            if (c["type"] == type) return &c;
+    return nullptr;
+}
+
 const json* componentOf(const json& scene, const std::string& type) {
     for (const auto& object : scene["objects"])
-        if (object.contains("components"))
-            for (const auto& c : object["components"])
-                if (c["type"] == type) return &c;
+        if (const json* c = componentIn(object, type)) return c;
     return nullptr;
+}
+
+const json* objectWithComponent(const json& scene, const std::string& type) {
+    for (const auto& object : scene["objects"])
+        if (componentIn(object, type)) return &object;
+    return nullptr;
+}
+
+// Any screen element anywhere in a file's objects: the level files leave all of them to the templates.
+bool holdsScreenElements(const json& objects) {
+    for (const auto& object : objects) {
+        for (const char* type : {"Canvas", "RectTransform", "Button", "Text", "Image"})
+            if (componentIn(object, type)) return true;
+        if (object.contains("children") && holdsScreenElements(object["children"])) return true;
+    }
+    return false;
 }
 
 const json* objectNamed(const json& report, const std::string& name) {
@@ -95,8 +120,16 @@ TEST_P(LevelPlayThrough, TheLevelUsesItsOwnCameraKeysAndStarTimes) {
     EXPECT_EQ((*manager)["StarsMenuName"], "Level" + n + "Stars");
     EXPECT_EQ((*manager)["starsCount"], "Level" + n + "StarsCount");
     EXPECT_EQ((*manager)["levelStarsInteiro"], std::stoi(n) - 1);
-    EXPECT_EQ((*manager)["prefabJoystick"], "CanvasJoystick");
-    EXPECT_TRUE(manager->contains("effect_start"));
+    // The controls, the clock, the fade, the result screen and the menu come with the shared controller.
+    EXPECT_FALSE(holdsScreenElements(scene["objects"])) << "a level file holds the level only";
+    const json* controller = objectWithComponent(scene, "GameManager");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ((*controller)["template"], "LevelController");
+    const json levelController = templateFile("LevelController");
+    const json* shared = componentIn(levelController, "GameManager");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ((*shared)["prefabJoystick"], "CanvasJoystick");
+    EXPECT_TRUE(shared->contains("effect_start"));
 
     // Three stars are within reach of a clean run, and the second threshold leaves room for mistakes.
     json r = runToEnd(level);
