@@ -209,6 +209,7 @@ protected:
         button->getComponent<Button>()->click();
         for (int i = 0; i < play().framesIn(3.0) && play().eventsOf("scene_load").size() == loadsBefore; ++i)
             play().frame();
+        if (play().eventsOf("scene_load").size() == loadsBefore) return "no scene loaded";
         return play().world().activeSceneName();
     }
     CompletionPlay level;
