@@ -12,8 +12,7 @@ namespace {
 using nlohmann::json;
 
 struct RecordedLevel {
-    const char* scene;
-    const char* input; // file in tests/app/data
+    const char* scene; // its recorded run is assets/runs/SCENE.txt
     int frames;
     const char* cameraScript;
     // Where the camera must end up: the run reached the far end of the level, not just its portal flag.
@@ -24,7 +23,7 @@ void PrintTo(const RecordedLevel& level, std::ostream* os) { *os << level.scene;
 
 json runToEnd(const RecordedLevel& level) {
     BinaryRun run = runStarhop(std::string("--headless --scene ") + level.scene + " --frames " +
-                               std::to_string(level.frames) + " --input " + STARHOP_TEST_DATA + "/" + level.input);
+                               std::to_string(level.frames) + " --input " + STARHOP_ASSETS_DIR + "/runs/" + level.scene + ".txt");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.exitCode == 0 ? json::parse(run.out) : json::object();
 }
@@ -145,15 +144,15 @@ TEST_P(LevelPlayThrough, TheLevelUsesItsOwnCameraKeysAndStarTimes) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, LevelPlayThrough,
     ::testing::Values(
-        RecordedLevel{"Level01", "level01_finish.txt", 700, "CameraFollow", 40, 48, -0.5, 0.5},
+        RecordedLevel{"Level01", 700, "CameraFollow", 40, 48, -0.5, 0.5},
         // The second area of Level02 is far to the right of the first and its goal at its left end.
-        RecordedLevel{"Level02", "level02_finish.txt", 2700, "CameraFollow", 110, 153, -0.5, 0.5},
-        RecordedLevel{"Level03", "level03_finish.txt", 1300, "CameraFollowYAxis", -0.5, 0.5, -30, -20},
-        RecordedLevel{"Level04", "level04_finish.txt", 1600, "CameraFollowYTopAxis", -0.5, 0.5, 20, 30}),
+        RecordedLevel{"Level02", 2700, "CameraFollow", 110, 153, -0.5, 0.5},
+        RecordedLevel{"Level03", 1300, "CameraFollowYAxis", -0.5, 0.5, -30, -20},
+        RecordedLevel{"Level04", 1600, "CameraFollowYTopAxis", -0.5, 0.5, 20, 30}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(LevelTwoPlayThrough, TheRunGoesThroughTheTeleportPortalIntoTheSecondArea) {
-    json r = runToEnd({"Level02", "level02_finish.txt", 2700, "CameraFollow", 0, 0, 0, 0});
+    json r = runToEnd({"Level02", 2700, "CameraFollow", 0, 0, 0, 0});
     ASSERT_TRUE(r.contains("statics"));
     EXPECT_TRUE(r["statics"]["GameManager.teleportation_state"].get<bool>());
     EXPECT_EQ(countSequences(r, "Teleportation"), 1);
