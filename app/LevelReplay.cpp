@@ -62,18 +62,19 @@ std::string fileStem(const std::string& nameOrPath) { return std::filesystem::pa
 
 class Replay {
 public:
-    Replay(const std::string& assetsDir, const std::string& scene) : assetsDir_(assetsDir), scene_(scene) {
-        WorldSettings settings;
-        settings.assetsDir = assetsDir;
-        settings.fixedFrameTime = kRecordedRunFrameTime;
-        world_ = std::make_unique<World>(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),
-                                         draw::openHeadlessDrawer());
-        services_->activate();
-    }
+    Replay(const std::string& assetsDir, const std::string& scene) : assetsDir_(assetsDir), scene_(scene) {}
 
     json run() {
         const std::string name = fileStem(scene_);
         json result = {{"scene", name}, {"level", false}};
+        const bool runRead = readRecordedRun(name);
+        // The run plays at the frame time it was recorded with.
+        WorldSettings settings;
+        settings.assetsDir = assetsDir_;
+        settings.fixedFrameTime = frameTime_;
+        world_ = std::make_unique<World>(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),
+                                         draw::openHeadlessDrawer());
+        services_->activate();
         try {
             world_->loadSceneNow(scene_);
         } catch (const SceneError& e) {
@@ -90,11 +91,31 @@ public:
         if (level) checkOwnKeys(name, *level, problems_);
         if (level && level->tempos_estrelas.size() < 2)
             problems_.push_back("GameManager.tempos_estrelas needs two star times");
+        if (level && !runRead) problems_.push_back(runProblem_);
         if (level && problems_.empty()) playRecordedRun(name, result);
         return finish(result);
     }
 
 private:
+    // Reads assets/runs/NAME.txt; a level without a readable run fails, any other scene needs none.
+    bool readRecordedRun(const std::string& name) {
+        const std::string runFile = assetsDir_ + "/runs/" + name + ".txt";
+        auto text = files::readText(runFile);
+        if (!text) {
+            runProblem_ = "no recorded run: " + runFile;
+            return false;
+        }
+        try {
+            input_ = InputScript::parse(*text);
+        } catch (const std::runtime_error& e) {
+            runProblem_ = runFile + ": " + e.what();
+            return false;
+        }
+        frameTime_ = input_.frameTime().value_or(kRecordedRunFrameTime);
+        input_.timeControlsBy(frameTime_);
+        return true;
+    }
+
     json refused(json& result, const std::string& name, const std::string& message) {
         result["level"] = std::find(levelOrder().begin(), levelOrder().end(), name) != levelOrder().end();
         problems_.push_back(message);
@@ -108,25 +129,12 @@ private:
     }
 
     void playRecordedRun(const std::string& name, json& result) {
-        const std::string runFile = assetsDir_ + "/runs/" + name + ".txt";
-        auto text = files::readText(runFile);
-        if (!text) {
-            problems_.push_back("no recorded run: " + runFile);
-            return;
-        }
-        InputScript input;
-        try {
-            input = InputScript::parse(*text);
-        } catch (const std::runtime_error& e) {
-            problems_.push_back(runFile + ": " + e.what());
-            return;
-        }
-        const long longest = long(kLongestRunSeconds / kRecordedRunFrameTime);
+        const long longest = long(kLongestRunSeconds / frameTime_);
         long frame = 0;
         bool finished = false;
         try {
             while (frame < longest && !finished) {
-                world_->runFrame(kRecordedRunFrameTime, input.frame(++frame));
+                world_->runFrame(frameTime_, input_.frame(++frame));
                 services_->pump();
                 if (world_->activeSceneName() != name) break;
                 finished = Zorv_MovementPlayer::gameOver;
@@ -161,9 +169,9 @@ private:
 
     // The level goes on to its result screen; the stars it stores must be the ones the run earned.
     void playResultScreen(const std::string& name, const std::string& starsKey, int stars) {
-        const long frames = long(kResultScreenSeconds / kRecordedRunFrameTime);
+        const long frames = long(kResultScreenSeconds / frameTime_);
         for (long i = 0; i < frames && world_->activeSceneName() == name; ++i) {
-            world_->runFrame(kRecordedRunFrameTime, {});
+            world_->runFrame(frameTime_, {});
             services_->pump();
         }
         if (isBossScene(name) || starsKey.empty()) return;
@@ -176,6 +184,9 @@ private:
 
     std::string assetsDir_;
     std::string scene_;
+    InputScript input_;
+    double frameTime_ = kRecordedRunFrameTime;
+    std::string runProblem_;
     std::unique_ptr<GameServices> services_ = openInMemoryGameServices();
     std::unique_ptr<World> world_;
     std::vector<std::string> problems_;

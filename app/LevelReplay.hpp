@@ -7,7 +7,7 @@
 
 namespace starhop {
 
-// The frame time that recorded runs are played at: the phone's 60 frames a second.
+// The frame time of a recorded run that does not give its own ("dt"): the phone's 60 frames a second.
 inline constexpr double kRecordedRunFrameTime = 1.0 / 60.0;
 
 // {"scene", "level", "ok", "problems": [...]}, and for a level also "finished", "time" (the run clock
