@@ -55,11 +55,13 @@ json checkInChild(const std::string& assetsDir, const std::string& scene) {
     std::string text;
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0) text.append(buffer, std::size_t(n));
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, std::size_t(n));
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) return failedCheck(scene, "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")");
+    if (WIFSIGNALED(status))
+        return failedCheck(scene, "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")");
     json result = json::parse(text, nullptr, false);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.is_discarded())
         return failedCheck(scene, "the check stopped without a result");
@@ -91,8 +93,10 @@ int runLevelCheck(const Options& options) {
         const bool ok = result.value("ok", false);
         allPassed = allPassed && ok;
         const bool level = result.value("level", false);
-        if (level) levels.push_back(inReadingOrder(result));
-        else if (!ok) refused.push_back(inReadingOrder(result));
+        if (level)
+            levels.push_back(inReadingOrder(result));
+        else if (!ok)
+            refused.push_back(inReadingOrder(result));
     }
     nlohmann::ordered_json report;
     report["levels"] = levels;

@@ -39,9 +39,9 @@ void checkOwnKeys(const std::string& scene, const GameManager& level, std::vecto
     std::smatch number;
     if (!std::regex_match(scene, number, ordinaryLevel)) return;
     const std::pair<const char*, const std::string*> keys[] = {{"nomeChave", &level.nomeChave},
-                                                                {"nomeJogadas", &level.nomeJogadas},
-                                                                {"StarsMenuName", &level.StarsMenuName},
-                                                                {"starsCount", &level.starsCount}};
+                                                               {"nomeJogadas", &level.nomeJogadas},
+                                                               {"StarsMenuName", &level.StarsMenuName},
+                                                               {"starsCount", &level.starsCount}};
     const char* suffixes[] = {"Best", "Jogadas", "Stars", "StarsCount"};
     for (std::size_t i = 0; i < std::size(keys); ++i)
         if (*keys[i].second != scene + suffixes[i])
@@ -49,8 +49,8 @@ void checkOwnKeys(const std::string& scene, const GameManager& level, std::vecto
                                "\", not \"" + scene + suffixes[i] + "\"");
     const int index = std::stoi(number[1]) - 1;
     if (level.levelStarsInteiro != index)
-        problems.push_back("GameManager.levelStarsInteiro is " + std::to_string(level.levelStarsInteiro) + ", not " +
-                           std::to_string(index));
+        problems.push_back("GameManager.levelStarsInteiro is " + std::to_string(level.levelStarsInteiro) +
+                           ", not " + std::to_string(index));
 }
 
 GameManager* levelController(World& world) {
@@ -58,7 +58,9 @@ GameManager* levelController(World& world) {
     return controller ? controller->getComponent<GameManager>() : nullptr;
 }
 
-std::string fileStem(const std::string& nameOrPath) { return std::filesystem::path(nameOrPath).stem().string(); }
+std::string fileStem(const std::string& nameOrPath) {
+    return std::filesystem::path(nameOrPath).stem().string();
+}
 
 class Replay {
 public:
@@ -85,9 +87,12 @@ public:
         const bool listed = std::find(order.begin(), order.end(), name) != order.end();
         if (!level && !listed) return finish(result);
         result["level"] = true;
-        if (!level) problems_.push_back("no level controller (an object tagged \"GameController\" with a GameManager)");
+        if (!level)
+            problems_.push_back(
+                "no level controller (an object tagged \"GameController\" with a GameManager)");
         if (world_->activeSceneName() != name)
-            problems_.push_back("the file names its scene \"" + world_->activeSceneName() + "\"; a level is named by its file");
+            problems_.push_back("the file names its scene \"" + world_->activeSceneName() +
+                                "\"; a level is named by its file");
         if (level) checkOwnKeys(name, *level, problems_);
         if (level && level->tempos_estrelas.size() < 2)
             problems_.push_back("GameManager.tempos_estrelas needs two star times");
@@ -160,11 +165,12 @@ private:
         const float time = level.runClock();
         result["time"] = time;
         const float threeStars = level.tempos_estrelas[0];
-        const int stars = isBossScene(name) ? 3 : starsForBestTime(time, threeStars, level.tempos_estrelas[1]);
+        const int stars =
+            isBossScene(name) ? 3 : starsForBestTime(time, threeStars, level.tempos_estrelas[1]);
         result["stars"] = stars;
         if (stars < 3)
-            problems_.push_back("the recorded run takes " + seconds(time) + ", not under the three-star time " +
-                                seconds(threeStars));
+            problems_.push_back("the recorded run takes " + seconds(time) +
+                                ", not under the three-star time " + seconds(threeStars));
     }
 
     // The level goes on to its result screen; the stars it stores must be the ones the run earned.
@@ -178,8 +184,8 @@ private:
         Store& store = world_->store();
         const int stored = store.hasKey(starsKey) ? store.getInt(starsKey) : 0;
         if (stored != stars)
-            problems_.push_back("the result screen stored " + std::to_string(stored) + " stars under \"" + starsKey +
-                                "\", the run earned " + std::to_string(stars));
+            problems_.push_back("the result screen stored " + std::to_string(stored) + " stars under \"" +
+                                starsKey + "\", the run earned " + std::to_string(stars));
     }
 
     std::string assetsDir_;

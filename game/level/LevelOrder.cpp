@@ -17,7 +17,8 @@ std::string numbered(const char* prefix, int number) {
 std::vector<std::string> buildLevelOrder() {
     std::vector<std::string> order;
     for (std::size_t group = 0; group < kLevelGroups.size(); ++group) {
-        for (int i = 0; i < kLevelsPerGroup; ++i) order.push_back(numbered("Level", kLevelGroups[group].firstEntry + i + 1));
+        for (int i = 0; i < kLevelsPerGroup; ++i)
+            order.push_back(numbered("Level", kLevelGroups[group].firstEntry + i + 1));
         order.push_back(numbered("BossScene", int(group) + 1));
     }
     return order;

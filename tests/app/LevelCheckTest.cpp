@@ -33,7 +33,8 @@ const json* entryFor(const json& list, const std::string& scene) {
 
 std::string problemsOf(const json& entry) {
     std::string all;
-    for (const auto& problem : entry["problems"]) all += problem.get<std::string>() + "\n";
+    for (const auto& problem : entry["problems"])
+        all += problem.get<std::string>() + "\n";
     return all;
 }
 
@@ -51,7 +52,8 @@ TEST(LevelCheck, TheFirstLevelsAreReplayedToTheirGoalsUnderTheirThreeStarTimes) 
         EXPECT_GT((*level)["frames"].get<long>(), 60);
         EXPECT_GE((*level)["deaths"].get<int>(), 0);
     }
-    EXPECT_EQ(entryFor(run.report["levels"], "MainMenu"), nullptr) << "the menus are loaded but are not levels";
+    EXPECT_EQ(entryFor(run.report["levels"], "MainMenu"), nullptr)
+        << "the menus are loaded but are not levels";
 }
 
 TEST(LevelCheck, WithASceneChecksThatLevelAlone) {
@@ -64,8 +66,10 @@ TEST(LevelCheck, WithASceneChecksThatLevelAlone) {
         runStarhop("--headless --scene Level03 --frames " + run.report["levels"][0]["frames"].dump() +
                    " --input " STARHOP_ASSETS_DIR "/runs/Level03.txt");
     json r = json::parse(headless.out);
-    EXPECT_TRUE(r["statics"]["Zorv_MovementPlayer.gameOver"].get<bool>()) << "the goal is reached in that frame";
-    EXPECT_FLOAT_EQ(r["statics"]["GameManager.best_float"].get<float>(), run.report["levels"][0]["time"].get<float>());
+    EXPECT_TRUE(r["statics"]["Zorv_MovementPlayer.gameOver"].get<bool>())
+        << "the goal is reached in that frame";
+    EXPECT_FLOAT_EQ(r["statics"]["GameManager.best_float"].get<float>(),
+                    run.report["levels"][0]["time"].get<float>());
 }
 
 // A copy of the game's assets, for one thing to be broken in it; the checker is pointed at it.

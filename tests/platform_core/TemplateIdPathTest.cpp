@@ -14,11 +14,13 @@ using nlohmann::json;
 class TemplateIdPath : public CoreWorld {
 protected:
     TemplateIdPath() {
-        assets.writeTemplate("Gauge", {{"name", "Gauge"}, {"children", {{{"id", "needle"}, {"name", "Needle"}}}}});
+        assets.writeTemplate("Gauge",
+                             {{"name", "Gauge"}, {"children", {{{"id", "needle"}, {"name", "Needle"}}}}});
         assets.writeTemplate("Dashboard",
                              {{"name", "Dashboard"},
-                              {"children", {{{"id", "left"}, {"template", "Gauge"}, {"position", {-1, 0}}},
-                                            {{"id", "right"}, {"template", "Gauge"}, {"position", {1, 0}}}}}});
+                              {"children",
+                               {{{"id", "left"}, {"template", "Gauge"}, {"position", {-1, 0}}},
+                                {{"id", "right"}, {"template", "Gauge"}, {"position", {1, 0}}}}}});
     }
 
     static json sceneOf(std::vector<json> objects) { return {{"objects", objects}}; }
@@ -52,8 +54,9 @@ TEST_F(TemplateIdPath, APathIntoNothingIsRefused) {
         world().loadSceneNow(path);
         FAIL() << "the scene loaded";
     } catch (const SceneError& e) {
-        EXPECT_EQ(std::string(e.what()), path + ": object \"Pointer\": field \"AimProbe.target\": no object with id "
-                                                "\"near/middle/needle\" in this file");
+        EXPECT_EQ(std::string(e.what()),
+                  path + ": object \"Pointer\": field \"AimProbe.target\": no object with id "
+                         "\"near/middle/needle\" in this file");
     }
 }
 
