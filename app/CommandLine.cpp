@@ -25,7 +25,8 @@ const char* usageText() {
            "[--dt SECONDS]]\n"
            "       starhop --headless --scene NAME [--frames N] [--dt SECONDS] [--input FILE] [--store "
            "FILE]\n"
-           "       starhop --list-scenes\n";
+           "       starhop --list-scenes\n"
+           "       starhop --check-levels [--scene NAME]\n";
 }
 
 ParsedOptions parseCommandLine(int argc, const char* const* argv) {
@@ -40,6 +41,7 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
         std::string v;
         if (arg == "--headless") o.headless = true;
         else if (arg == "--list-scenes") o.listScenes = true;
+        else if (arg == "--check-levels") o.checkLevels = true;
         else if (arg == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return {std::nullopt, "--scene needs a scene name or file"};
         } else if (arg == "--frames") {
@@ -61,6 +63,9 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             return {std::nullopt, "unknown argument \"" + arg + "\""};
         }
     }
+    if (o.checkLevels && (o.headless || o.listScenes || o.frames >= 0 || o.frameTime > 0.0 || !o.inputFile.empty() ||
+                          !o.storeFile.empty() || !o.screenshot.empty() || !o.recordFile.empty()))
+        return {std::nullopt, "--check-levels takes only --scene NAME"};
     if (o.headless && o.scene.empty()) return {std::nullopt, "--headless needs --scene NAME"};
     if (!o.headless && !o.inputFile.empty()) return {std::nullopt, "--input is for --headless runs"};
     if (o.headless && !o.recordFile.empty()) return {std::nullopt, "--record is for the window game"};

@@ -8,6 +8,7 @@ namespace starhop {
 struct Options {
     bool headless = false;
     bool listScenes = false;
+    bool checkLevels = false; // the level checker (see LevelCheck.hpp)
     std::string scene;      // empty: the game's first scene
     long frames = -1;       // headless default 600; in a window, quit after this many frames
     double frameTime = 0.0; // forced frame time; headless (and recording) default 1/60
