@@ -52,7 +52,7 @@ Finish finishAt(const std::string& input, double frameTime) {
 TEST(TimedRun, LevelTwoFinishesWithinAPhysicsStepAtAnyFineFrameTime) {
     ScratchDir dir;
     std::string input =
-        dir.write("level02_seconds.txt", inSeconds(slurp(STARHOP_TEST_DATA "/level02_finish.txt")));
+        dir.write("level02_seconds.txt", inSeconds(slurp(STARHOP_ASSETS_DIR "/runs/Level02.txt")));
     Finish reference = finishAt(input, 1.0 / 60.0);
     EXPECT_EQ(reference.deaths, 0);
     for (double frameTime : {1.0 / 120.0, 1.0 / 144.0}) {
