@@ -22,10 +22,11 @@ bool readSeconds(const std::string& text, double& out) {
 
 const char* usageText() {
     return "usage: starhop [--scene NAME] [--store FILE] [--frames N] [--screenshot FILE.png] [--record FILE "
-           "[--dt SECONDS]]\n"
+           "[--dt SECONDS]] [--seed N]\n"
            "       starhop --headless --scene NAME [--frames N] [--dt SECONDS] [--input FILE] [--store "
-           "FILE]\n"
-           "       starhop --list-scenes\n";
+           "FILE] [--seed N]\n"
+           "       starhop --list-scenes\n"
+           "       starhop --check-levels [--scene NAME]\n";
 }
 
 ParsedOptions parseCommandLine(int argc, const char* const* argv) {
@@ -40,6 +41,7 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
         std::string v;
         if (arg == "--headless") o.headless = true;
         else if (arg == "--list-scenes") o.listScenes = true;
+        else if (arg == "--check-levels") o.checkLevels = true;
         else if (arg == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return {std::nullopt, "--scene needs a scene name or file"};
         } else if (arg == "--frames") {
@@ -53,6 +55,9 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             if (!value(o.inputFile)) return {std::nullopt, "--input needs a file"};
         } else if (arg == "--store") {
             if (!value(o.storeFile)) return {std::nullopt, "--store needs a file"};
+        } else if (arg == "--seed") {
+            if (!value(v) || !(o.seed = wholeNumber(v, kLargestSeed)))
+                return {std::nullopt, "--seed needs a whole number from 0 to " + std::to_string(kLargestSeed)};
         } else if (arg == "--record") {
             if (!value(o.recordFile) || o.recordFile.empty()) return {std::nullopt, "--record needs a file"};
         } else if (arg == "--screenshot") {
@@ -61,6 +66,9 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             return {std::nullopt, "unknown argument \"" + arg + "\""};
         }
     }
+    if (o.checkLevels && (o.headless || o.listScenes || o.frames >= 0 || o.frameTime > 0.0 || !o.inputFile.empty() ||
+                          !o.storeFile.empty() || !o.screenshot.empty() || !o.recordFile.empty()))
+        return {std::nullopt, "--check-levels takes only --scene NAME"};
     if (o.headless && o.scene.empty()) return {std::nullopt, "--headless needs --scene NAME"};
     if (!o.headless && !o.inputFile.empty()) return {std::nullopt, "--input is for --headless runs"};
     if (o.headless && !o.recordFile.empty()) return {std::nullopt, "--record is for the window game"};

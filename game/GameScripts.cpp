@@ -3,8 +3,10 @@
 #include "game/bosses/RegisterBosses.hpp"
 #include "game/camera/CameraFollow.hpp"
 #include "game/camera/RegisterVerticalCameras.hpp"
+#include "game/hazards/RegisterHazards.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/InLevelMenu.hpp"
+#include "game/level/LevelExits.hpp"
 #include "game/menus/RegisterMainMenu.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
 #include "game/menus/SliderMusicScript.hpp"
@@ -63,6 +65,10 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("panel", &InLevelMenu::panel)
         .method("Open", &InLevelMenu::Open)
         .method("Close", &InLevelMenu::Close);
+    r.add<LevelExits>("LevelExits")
+        .method("Retry", &LevelExits::Retry)
+        .method("Next", &LevelExits::Next)
+        .method("Leave", &LevelExits::Leave);
     s.add("GameManager.contagem_inteiro", &G::contagem_inteiro);
     s.add("GameManager.deaths", &G::deaths);
     s.add("GameManager.best_float", &G::best_float);
@@ -133,6 +139,8 @@ void registerGameScripts() {
     registerCamera(r, s);
     registerVerticalCameras(r);
     registerProps(r, s);
+    registerTriggerProps(r);
+    registerHazards(r, s);
     registerBosses(r, s);
     registerLevelSelect(r);
     registerMainMenu(r, s);

@@ -55,7 +55,7 @@ TEST(HeadlessRun, TheFrameTimeDrivesTheClock) {
 }
 
 TEST(HeadlessRun, TheRecordedRunFinishesLevelOne) {
-    json r = reportOf(runStarhop("--headless --scene Level01 --frames 700 --input " STARHOP_TEST_DATA "/level01_finish.txt"));
+    json r = reportOf(runStarhop("--headless --scene Level01 --frames 700 --input " STARHOP_ASSETS_DIR "/runs/Level01.txt"));
     EXPECT_TRUE(r["statics"]["Zorv_MovementPlayer.gameOver"].get<bool>());
     EXPECT_TRUE(r["statics"]["CameraFollow.gameOverCamera"].get<bool>());
     EXPECT_EQ(objectNamed(r, "Player"), nullptr) << "the character leaves through the goal portal";
