@@ -4,12 +4,14 @@
 #include "platform/core/FieldValues.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
+#include "platform/draw/ViewTransform.hpp"
 
 namespace starhop {
 
 struct DrawContext {
     draw::DrawList& list;
     draw::ScreenSize screen;
+    draw::WorldArea visible; // what the camera shows; sprites wholly outside it are left out
 };
 
 class SpriteRenderer : public Component {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, and the world values derived
-// from the parent chain.
+// from the parent chain. The world values are worked out once and kept until the object or one of its
+// parents moves, so the many objects that stand still cost nothing to ask, frame after frame.
 #include "platform/core/Math.hpp"
 
 #include <vector>
@@ -43,12 +44,26 @@ public:
     GameObject& gameObject() const { return owner_; }
 
 private:
+    struct WorldValues {
+        Mat3 rotation;
+        Mat3 matrix;
+        Vec3 position;
+        float planeAngle = 0.0f;
+    };
+    const WorldValues& world() const;
+    // Forgets the world values of this transform and everything under it. A transform whose values are
+    // not known has none known below it either, so the walk stops there.
+    void moved();
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
+    Mat3 localRotation_; // from localEuler_, worked out when it is set
+    mutable WorldValues world_;
+    mutable bool worldKnown_ = false;
 };
 
 } // namespace starhop

@@ -18,13 +18,17 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
         UiElement* element;
     };
     std::vector<Entry> entries;
-    for (auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
-        for (auto& c : object->components())
-            if (auto* element = dynamic_cast<UiElement*>(c.get())) {
-                Canvas* canvas = object->getComponentInParent<Canvas>();
-                entries.push_back({canvas ? canvas->sortingOrder : 0, element});
-            }
+    const GameObject* object = nullptr;
+    bool active = false;
+    int order = 0;
+    for (const auto& entry : frameLists_.ui) {
+        if (&entry.item->gameObject() != object) {
+            object = &entry.item->gameObject();
+            active = object->activeInHierarchy();
+            const Canvas* canvas = active ? object->getComponentInParent<Canvas>() : nullptr;
+            order = canvas ? canvas->sortingOrder : 0;
+        }
+        if (active) entries.push_back({order, entry.item});
     }
     std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.order < b.order; });
     std::vector<UiElement*> out;
@@ -45,19 +49,13 @@ void World::buildDrawList(draw::DrawList& list) {
             list.camera.background = camera->background;
         }
     }
-    DrawContext ctx{list, screen};
-    for (auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
-        for (auto& c : object->components())
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->appendTo(ctx);
-    }
+    DrawContext ctx{list, screen, draw::ViewTransform(list.camera, screen).visibleWorld()};
+    forEachActive(frameLists_.sprites, [&](SpriteRenderer& sprite) { sprite.appendTo(ctx); });
     if (debugOverlay) {
         DebugDraw pen{list.debug};
-        for (auto& object : objects_) {
-            if (!object->activeInHierarchy()) continue;
-            for (auto& c : object->components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled) b->drawGizmos(pen);
-        }
+        forEachActive(frameLists_.behaviours, [&](Behaviour& b) {
+            if (b.enabled) b.drawGizmos(pen);
+        });
     }
     UiContext ui{screen, list.ui};
     for (UiElement* element : uiElementsInDrawOrder()) element->appendUi(ui);
