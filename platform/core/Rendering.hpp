@@ -25,6 +25,17 @@ public:
     Vec2 textureOffset;
 
     void appendTo(DrawContext& ctx) const;
+
+private:
+    // What the sprite takes from its transform, kept until the transform moves.
+    struct Placement {
+        uint64_t version = 0;
+        Vec3 position;
+        float scaleX = 1.0f, scaleY = 1.0f, angle = 0.0f;
+        bool mirrored = false;
+    };
+    const Placement& placement() const;
+    mutable Placement placement_;
 };
 
 class Camera : public Component {

@@ -25,6 +25,8 @@ const Transform::WorldValues& Transform::world() const {
     }
     const Vec3 up = world_.rotation.column(1);
     world_.planeAngle = std::atan2(-up.x, up.y) * kRadToDeg;
+    static uint64_t versions = 0;
+    world_.version = ++versions;
     worldKnown_ = true;
     return world_;
 }

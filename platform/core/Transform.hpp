@@ -4,6 +4,7 @@
 // parents moves, so the many objects that stand still cost nothing to ask, frame after frame.
 #include "platform/core/Math.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace starhop {
@@ -36,6 +37,8 @@ public:
     bool mirrored() const;
     // The in-plane angle of the object's up axis, for physics bodies and sprites (degrees, ccw).
     float planeAngleDegrees() const;
+    // Changes whenever the world values change, so what is derived from them can be kept until then.
+    uint64_t worldVersion() const { return world().version; }
 
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
@@ -49,6 +52,7 @@ private:
         Mat3 matrix;
         Vec3 position;
         float planeAngle = 0.0f;
+        uint64_t version = 0;
     };
     const WorldValues& world() const;
     // Forgets the world values of this transform and everything under it. A transform whose values are

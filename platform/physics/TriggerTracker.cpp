@@ -29,8 +29,32 @@ bool movesByItself(const b2Body& body) {
 
 void TriggerTracker::forget(ShapeId shape) {
     triggers_.erase(shape);
-    std::erase_if(touching_,
-                  [shape](const Pair& pair) { return pair.first == shape || pair.second == shape; });
+    std::vector<Pair> gone;
+    for (const auto& [pair, bodies] : touching_)
+        if (pair.first == shape || pair.second == shape) gone.push_back(pair);
+    for (const Pair& pair : gone) end(pair);
+}
+
+void TriggerTracker::begin(const Registry& registry, const Pair& pair) {
+    const BodyId a = registry.shape(pair.first)->body;
+    const BodyId b = registry.shape(pair.second)->body;
+    touching_.emplace(pair, std::pair{a, b});
+    touchingByBody_.emplace(a, pair);
+    if (b != a) touchingByBody_.emplace(b, pair);
+}
+
+void TriggerTracker::end(const Pair& pair) {
+    const auto found = touching_.find(pair);
+    if (found == touching_.end()) return;
+    for (BodyId body : {found->second.first, found->second.second}) {
+        const auto [from, to] = touchingByBody_.equal_range(body);
+        for (auto it = from; it != to; ++it)
+            if (it->second == pair) {
+                touchingByBody_.erase(it);
+                break;
+            }
+    }
+    touching_.erase(found);
 }
 
 void TriggerTracker::forgetBody(BodyId body) {
@@ -39,13 +63,12 @@ void TriggerTracker::forgetBody(BodyId body) {
 }
 
 void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->first == shape || it->second == shape) {
-            out.push_back(contactOf(false, *it));
-            it = touching_.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<Pair> ending;
+    for (const auto& [pair, bodies] : touching_)
+        if (pair.first == shape || pair.second == shape) ending.push_back(pair);
+    for (const Pair& pair : ending) {
+        out.push_back(contactOf(false, pair));
+        end(pair);
     }
 }
 
@@ -66,11 +89,11 @@ void TriggerTracker::update(const b2World& world, const Registry& registry, std:
     }
     for (const Pair& pair : ended) {
         out.push_back(contactOf(false, pair));
-        touching_.erase(pair);
+        end(pair);
     }
     for (const Pair& pair : begun) {
         out.push_back(contactOf(true, pair));
-        touching_.insert(pair);
+        begin(registry, pair);
     }
 }
 
@@ -83,10 +106,9 @@ bool TriggerTracker::tracks(const b2Fixture& a, const b2Fixture& b) const {
 std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,
                                                              const std::set<BodyId>& moved) const {
     std::set<Pair> pairs;
-    for (const Pair& pair : touching_) {
-        const ShapeRecord* a = registry.shape(pair.first);
-        const ShapeRecord* b = registry.shape(pair.second);
-        if (!a || !b || moved.count(a->body) || moved.count(b->body)) pairs.insert(pair);
+    for (BodyId id : moved) {
+        const auto [from, to] = touchingByBody_.equal_range(id);
+        for (auto it = from; it != to; ++it) pairs.insert(it->second);
     }
     for (BodyId id : moved) {
         const BodyRecord* record = registry.body(id);

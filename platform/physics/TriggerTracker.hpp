@@ -15,6 +15,7 @@
 #include "platform/physics/ShapeContact.hpp"
 
 #include <box2d/box2d.h>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -49,9 +50,14 @@ private:
     std::set<Pair> pairsToLookAt(const b2World& world, const Registry& registry, const std::set<BodyId>& moved) const;
     bool touching(const Registry& registry, const Pair& pair) const;
     bool tracks(const b2Fixture& a, const b2Fixture& b) const;
+    void begin(const Registry& registry, const Pair& pair);
+    void end(const Pair& pair);
 
     std::set<ShapeId> triggers_;
-    std::set<Pair> touching_;
+    // The pairs that overlap, with the bodies they were found on, and the same pairs by body, so a
+    // moved body finds its own pairs without looking at the others.
+    std::map<Pair, std::pair<BodyId, BodyId>> touching_;
+    std::multimap<BodyId, Pair> touchingByBody_;
     std::set<BodyId> touched_;
     std::set<BodyId> movers_;
 };
