@@ -21,7 +21,8 @@ const SpriteRenderer::Placement& SpriteRenderer::placement() const {
 
 void SpriteRenderer::appendTo(DrawContext& ctx) const {
     const Placement& at = placement();
-    const Vec3 p = at.position;
+    const DrawnShift shift = ctx.poses.shiftOf(gameObject());
+    const Vec3 p = at.position + shift.offset;
     const float width = size.x * at.scaleX;
     const float height = size.y * at.scaleY;
     // Half the sides together reach at least as far as the farthest corner, at any rotation.
@@ -35,7 +36,7 @@ void SpriteRenderer::appendTo(DrawContext& ctx) const {
     s.y = p.y;
     s.width = width;
     s.height = height;
-    s.angleDegrees = at.angle;
+    s.angleDegrees = at.angle + shift.degrees;
     s.flipX = at.mirrored;
     s.tint = color;
     s.order = order;

@@ -9,6 +9,7 @@
 #include "platform/core/ui/UiElement.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace starhop {
 
@@ -40,6 +41,9 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
 void World::buildDrawList(draw::DrawList& list) {
     list.clear();
     draw::ScreenSize screen = drawer_->screenSize();
+    // A scene without a camera has no view to leave sprites out of: all of them are listed.
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    draw::WorldArea visible{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
     if (GameObject* cameraObject = findWithTag("MainCamera")) {
         Vec3 p = cameraObject->transform().position();
         list.camera.x = p.x;
@@ -48,8 +52,10 @@ void World::buildDrawList(draw::DrawList& list) {
             list.camera.halfHeight = camera->orthographicSize;
             list.camera.background = camera->background;
         }
+        visible = draw::ViewTransform(list.camera, screen).visibleWorld();
     }
-    DrawContext ctx{list, screen, draw::ViewTransform(list.camera, screen).visibleWorld()};
+    DrawnPoses poses(bodies_, float(fixedAccumulator_ / kFixedStep));
+    DrawContext ctx{list, screen, poses, visible};
     forEachActive(frameLists_.sprites, [&](SpriteRenderer& sprite) { sprite.appendTo(ctx); });
     if (debugOverlay) {
         DebugDraw pen{list.debug};
