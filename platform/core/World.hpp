@@ -2,6 +2,7 @@
 // The running game: the objects of the active scene (and those kept across scene loads), the frame
 // in its fixed order, time, physics, audio, the store, input and drawing.
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/core/FrameLists.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
@@ -111,6 +112,8 @@ public:
     void registerBody(BodyBinding* binding);
     void unregisterBody(BodyBinding* binding);
     void objectActivated(GameObject& object, bool active);
+    // A component added to an object that is already in the world joins the frame's lists.
+    void componentAdded(Component& component, std::size_t index);
     // Screen elements of active objects in drawing order (later ones on top).
     std::vector<UiElement*> uiElementsInDrawOrder() const;
 
@@ -131,7 +134,6 @@ private:
     void destroyPending();
     void removeObject(GameObject* object);
     void unloadScene();
-    template <class F> void forEachBehaviour(F&& f);
 
     WorldSettings settings_;
     std::unique_ptr<Store> store_;
@@ -147,6 +149,8 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<RunningSequence> sequences_;
     std::vector<BodyBinding*> bodies_;
+    FrameLists frameLists_;
+    uint64_t nextFrameOrder_ = 1;
     std::string sceneName_;
     std::string pendingScene_;
     long sceneId_ = 0;
