@@ -100,6 +100,11 @@ int runHeadless(const Options& options) {
     nlohmann::json report = headlessReport(world, framesRun);
     world.quit();
     std::cout << report.dump(2) << std::endl;
+    // The run itself went through, but a player's progress that never reached the disk is a failure.
+    if (world.store().savingFails()) {
+        std::fprintf(stderr, "starhop: the progress of this run could not be saved to %s\n", options.storeFile.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -400,7 +400,7 @@ void World::quit() {
         for (auto& c : object->components())
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && b->awoken_) b->onApplicationQuit();
     }
-    store_->flush();
+    store_->flushBeforeExit();
 }
 
 } // namespace starhop
