@@ -22,6 +22,8 @@ void bindBody(BodyBinding& binding, World& world, GameObject& object, const phys
     binding.fixedRotation = fixedRotation;
     binding.syncedPosition = object.transform().position();
     binding.syncedAngle = object.transform().planeAngleDegrees();
+    binding.previousPosition = binding.syncedPosition;
+    binding.previousAngle = binding.syncedAngle;
     world.registerBody(&binding);
     if (!object.activeInHierarchy()) world.physics().setEnabled(binding.body, false);
 }

@@ -17,6 +17,9 @@ struct BodyBinding {
     bool fixedRotation = true;
     Vec3 syncedPosition;
     float syncedAngle = 0.0f;
+    // The pose before the latest physics step, for drawing between steps.
+    Vec3 previousPosition;
+    float previousAngle = 0.0f;
 };
 
 struct LayerMask {

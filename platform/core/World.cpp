@@ -332,6 +332,8 @@ void World::fixedStep() {
             b->syncedPosition = p;
             b->syncedAngle = angle;
         }
+        b->previousPosition = b->syncedPosition;
+        b->previousAngle = b->syncedAngle;
     }
     physics_->step(kFixedStep);
     for (BodyBinding* b : bodies_) {

@@ -45,7 +45,7 @@ int playKilledAt(const std::string& storePath, long change) {
         options.headless = true;
         options.scene = "Level01";
         options.frames = 950;
-        options.inputFile = STARHOP_TEST_DATA "/level01_finish.txt";
+        options.inputFile = STARHOP_ASSETS_DIR "/runs/Level01.txt";
         options.storeFile = storePath;
         ::_exit(runHeadless(options));
     }

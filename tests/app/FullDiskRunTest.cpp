@@ -31,7 +31,7 @@ BinaryRun finishOnAFullDisk(const ScratchDir& scratch, const std::string& storeP
         options.headless = true;
         options.scene = "Level01";
         options.frames = 950;
-        options.inputFile = STARHOP_TEST_DATA "/level01_finish.txt";
+        options.inputFile = STARHOP_ASSETS_DIR "/runs/Level01.txt";
         options.storeFile = storePath;
         ::_exit(runHeadless(options));
     }
