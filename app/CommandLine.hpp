@@ -18,6 +18,7 @@ struct Options {
     std::string recordFile; // window: write the controls played here on quit, as an input file
     int windowWidth = 1280; // window: its size in pixels, to look at a phone's shape on a desktop
     int windowHeight = 720;
+    std::optional<long> seed; // the random draws' seed; empty: the input file's, or (window) a fresh one
 };
 
 struct ParsedOptions {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <unistd.h>
 
 namespace starhop {
@@ -21,6 +22,12 @@ namespace starhop {
 namespace {
 // A controller stick pushed this far counts as a full push, like the arrow keys.
 constexpr float kStickPush = 0.5f;
+
+// A window game plays new draws each launch unless a seed is asked for (to replay a run).
+uint32_t freshSeed() {
+    std::random_device entropy;
+    return uint32_t(entropy() % (uint32_t(kLargestSeed) + 1u));
+}
 constexpr const char* kOptionsScene = "ConfigScene";
 
 // The launch benchmark passes a pipe in STARHOP_FIRST_FRAME_FD and times the byte written to it.
@@ -64,6 +71,9 @@ bool WindowGame::start(const Options& options) {
     if (replay_ && settings.fixedFrameTime <= 0.0)
         settings.fixedFrameTime = replay_->frameTime().value_or(kDefaultFrameTime);
     if (replay_) replay_->timeControlsBy(settings.fixedFrameTime);
+    // A replayed run draws what it drew when it was recorded.
+    const std::optional<long> replaySeed = replay_ ? replay_->seed() : std::nullopt;
+    settings.randomSeed = options.seed ? uint32_t(*options.seed) : replaySeed ? uint32_t(*replaySeed) : freshSeed();
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
