@@ -114,8 +114,8 @@ bool WindowGame::readReplay(const std::string& path) {
 void WindowGame::addReplayedControls(InputFrame& input) {
     InputFrame recorded = replay_->frame(world_->frameCount() + 1);
     if (input.axis == 0.0f) input.axis = recorded.axis;
-    input.jumpPresses += recorded.jumpPresses;
-    input.slidePresses += recorded.slidePresses;
+    input.controlPresses.insert(input.controlPresses.end(), recorded.controlPresses.begin(),
+                                recorded.controlPresses.end());
     input.clicks.insert(input.clicks.end(), recorded.clicks.begin(), recorded.clicks.end());
     input.sliderValues.insert(input.sliderValues.end(), recorded.sliderValues.begin(),
                               recorded.sliderValues.end());
