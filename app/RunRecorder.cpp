@@ -22,8 +22,8 @@ std::string exact(double v) {
 }
 } // namespace
 
-RunRecorder::RunRecorder(std::string scene, double frameTime)
-    : scene_(std::move(scene)), frameTime_(frameTime) {}
+RunRecorder::RunRecorder(std::string scene, double frameTime, uint32_t seed)
+    : scene_(std::move(scene)), frameTime_(frameTime), seed_(seed) {}
 
 void RunRecorder::frame(const InputFrame& fed, const PointerControls& pointers) {
     const long n = ++frames_;
@@ -59,6 +59,7 @@ std::string RunRecorder::text() const {
         << "#   starhop --headless --scene " << scene_ << " --input THIS_FILE\n"
         << "dt " << exact(frameTime_) << "\n"
         << "frames " << frames_ << "\n"
+        << "seed " << seed_ << "\n"
         << lines_.str();
     return out.str();
 }

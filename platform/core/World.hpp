@@ -3,10 +3,12 @@
 // in its fixed order, time, physics, audio, the store, input and drawing.
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/EventLog.hpp"
+#include "platform/core/FrameLists.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/PointerControls.hpp"
+#include "platform/core/RandomSource.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
@@ -31,6 +33,8 @@ struct WorldSettings {
     std::string assetsDir;
     // Forced frame time for deterministic runs; 0 uses the measured frame time.
     double fixedFrameTime = 0.0;
+    // The run's seed: every scene load seeds the random source from it, so a run replays exactly.
+    uint32_t randomSeed = 0;
 };
 
 struct BodyBinding; // physics glue, see Physics2D.hpp
@@ -93,6 +97,8 @@ public:
     void quit(); // application quit: every script's quit step, then the store is flushed
 
     // --- services ---
+    // Every random draw of the game comes from here; it is seeded afresh at each scene load.
+    RandomSource& random() { return random_; }
     physics::PhysicsWorld& physics() { return *physics_; }
     audio::AudioDevice& audio() { return *audio_; }
     Store& store() { return *store_; }
@@ -110,6 +116,8 @@ public:
     void registerBody(BodyBinding* binding);
     void unregisterBody(BodyBinding* binding);
     void objectActivated(GameObject& object, bool active);
+    // A component added to an object that is already in the world joins the frame's lists.
+    void componentAdded(Component& component, std::size_t index);
     void logEvent(std::string type, nlohmann::json detail) { events_.add(frame_, std::move(type), std::move(detail)); }
     // Screen elements of active objects in drawing order (later ones on top).
     std::vector<UiElement*> uiElementsInDrawOrder() const;
@@ -131,7 +139,6 @@ private:
     void destroyPending();
     void removeObject(GameObject* object);
     void unloadScene();
-    template <class F> void forEachBehaviour(F&& f);
 
     WorldSettings settings_;
     std::unique_ptr<Store> store_;
@@ -140,12 +147,15 @@ private:
     std::unique_ptr<physics::PhysicsWorld> physics_;
     std::unique_ptr<SceneLoader> loader_;
     EventLog events_;
+    RandomSource random_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<ObjectId> keptAcrossScenes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<RunningSequence> sequences_;
     std::vector<BodyBinding*> bodies_;
+    FrameLists frameLists_;
+    uint64_t nextFrameOrder_ = 1;
     std::string sceneName_;
     std::string pendingScene_;
     long sceneId_ = 0;

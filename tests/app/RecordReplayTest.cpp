@@ -160,6 +160,7 @@ TEST_P(RecordReplay, TheRecordingReplaysHeadlessToTheSameEnd) {
     EXPECT_EQ(replayed["frames"], play.frames);
     EXPECT_EQ(replayed["scene"], window["scene"]);
     EXPECT_EQ(replayed["clock"], window["clock"]);
+    EXPECT_EQ(replayed["seed"], window["seed"]) << "the window's own seed, kept in the recording";
     EXPECT_EQ(replayed["objects"], window["objects"]) << recorded;
     EXPECT_EQ(replayed["events"], window["events"]) << recorded;
     EXPECT_EQ(replayed["statics"], window["statics"]);
