@@ -76,6 +76,16 @@ bool WindowGame::start(const Options& options) {
     // A replayed run draws what it drew when it was recorded.
     const std::optional<long> replaySeed = replay_ ? replay_->seed() : std::nullopt;
     settings.randomSeed = options.seed ? uint32_t(*options.seed) : replaySeed ? uint32_t(*replaySeed) : freshSeed();
+    const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
+    if (!options.recordFile.empty()) {
+        // A replay runs the same frames only when every frame lasts the same, recorded or replayed.
+        if (settings.fixedFrameTime <= 0.0) settings.fixedFrameTime = kDefaultFrameTime;
+        recorder_ = std::make_unique<RunRecorder>(firstScene, settings.fixedFrameTime, settings.randomSeed);
+        std::fprintf(
+            stderr,
+            "starhop: recording the controls into %s, every frame %.6f s; O and L are off meanwhile\n",
+            options.recordFile.c_str(), settings.fixedFrameTime);
+    }
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
@@ -85,7 +95,7 @@ bool WindowGame::start(const Options& options) {
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
-        world_->loadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
+        world_->loadSceneNow(firstScene);
     } catch (const SceneError& e) {
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return false;
@@ -138,8 +148,9 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     }
     switch (key.keysym.sym) {
     case SDLK_F1: input.toggleDebugOverlay = true; break;
-    case SDLK_o: world_->loadScene(kOptionsScene); break;
-    case SDLK_l: world_->loadScene(kFirstScene); break;
+    // The shortcuts change scenes outside the controls, which a recorded run could not replay.
+    case SDLK_o: if (!recorder_) world_->loadScene(kOptionsScene); break;
+    case SDLK_l: if (!recorder_) world_->loadScene(kFirstScene); break;
     case SDLK_F12: {
         std::filesystem::create_directories("shots");
         std::string path = "shots/starhop-" + std::to_string(++shots_) + ".bmp";
@@ -221,6 +232,7 @@ bool WindowGame::frame() {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());
     }
+    if (recorder_) recorder_->frame(input, world_->pointerControls());
     // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
     services_->pump();
     world_->buildDrawList(drawList_);
@@ -241,6 +253,8 @@ void WindowGame::finish() {
     if (!options_.screenshot.empty() && !world_->drawer().saveScreenshot(options_.screenshot))
         std::fprintf(stderr, "starhop: could not save the screenshot %s\n", options_.screenshot.c_str());
     world_->quit();
+    if (recorder_ && recorder_->save(options_.recordFile))
+        std::fprintf(stderr, "starhop: recorded run saved in %s\n", options_.recordFile.c_str());
 }
 
 } // namespace starhop

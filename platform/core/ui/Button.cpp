@@ -11,7 +11,9 @@ void Button::addListener(const Component& owner, std::function<void()> listener)
 }
 
 void Button::click() {
-    if (World* world = World::currentOrNull()) world->events().add(world->frameCount(), "click", {{"name", gameObject().name()}});
+    ++clickCount_;
+    if (World* world = World::currentOrNull())
+        world->events().add(world->frameCount(), "click", {{"name", gameObject().name()}});
     // A call or listener may add listeners or destroy objects; walk copies of the lists as they were.
     std::vector<ButtonCall> calls = onClick;
     for (const auto& call : calls) invoke(call);
