@@ -9,6 +9,7 @@
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/GameServices.hpp"
+#include "platform/services/OpenAddress.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -82,6 +83,11 @@ int runHeadless(const Options& options) {
     services->activate();
     World world(settings, std::move(store), audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
     world.events().enabled = true;
+    // Store links pressed in a headless run are reported, not opened.
+    setAddressDevice([&world](const std::string& address) {
+        world.logEvent("open_address", {{"address", address}});
+        return true;
+    });
     long frames = options.frames >= 0 ? options.frames : kDefaultFrames;
     long framesRun = 0;
     try {
@@ -92,6 +98,7 @@ int runHeadless(const Options& options) {
             services->pump();
         }
     } catch (const SceneError& e) {
+        setAddressDevice({});
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return 1;
     }
@@ -99,6 +106,7 @@ int runHeadless(const Options& options) {
     // quit steps (an unfinished first attempt is not counted) and writes the store.
     nlohmann::json report = headlessReport(world, framesRun);
     world.quit();
+    setAddressDevice({});
     std::cout << report.dump(2) << std::endl;
     return 0;
 }

@@ -29,6 +29,8 @@ private:
     InputFrame gatherInput();
     void handleKey(const SDL_KeyboardEvent& key, InputFrame& input);
     float horizontalFromControls() const;
+    void handleWindowEvent(const SDL_WindowEvent& window);
+    void setSuspended(bool suspended);
 
     // Declared before the world so that it outlives every script that may still use it.
     std::unique_ptr<GameServices> services_;
@@ -38,6 +40,8 @@ private:
     SDL_GameController* controller_ = nullptr;
     bool running_ = false;
     bool finished_ = false;
+    // The window has lost focus or the app is in the background: the game and its sound stand still.
+    bool suspended_ = false;
     Uint64 lastCounter_ = 0;
     float stickX_ = 0.0f;
     int shots_ = 0;
