@@ -1,31 +1,32 @@
 #include "app/CommandLine.hpp"
 
-#include <cstdlib>
+#include "app/NumberText.hpp"
+#include "app/RunLimits.hpp"
 
 namespace starhop {
 
 namespace {
-bool readLong(const std::string& text, long& out) {
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < 0) return false;
-    out = v;
-    return true;
+bool readFrames(const std::string& text, long& out) {
+    auto v = wholeNumber(text, kMostFrames);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 bool readSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(v > 0.0) || v > 1.0) return false;
-    out = v;
+    auto v = decimalNumber(text);
+    if (!v || *v < kShortestFrameTime || *v > kLongestFrameTime) return false;
+    out = *v;
     return true;
 }
 } // namespace
 
 const char* usageText() {
-    return "usage: starhop [--scene NAME] [--store FILE] [--frames N] [--screenshot FILE.bmp]\n"
-           "       starhop --headless --scene NAME [--frames N] [--dt SECONDS] [--input FILE] [--store FILE]\n"
-           "       starhop --list-scenes\n";
+    return "usage: starhop [--scene NAME] [--store FILE] [--frames N] [--screenshot FILE.png] [--record FILE "
+           "[--dt SECONDS]]\n"
+           "       starhop --headless --scene NAME [--frames N] [--dt SECONDS] [--input FILE] [--store "
+           "FILE]\n"
+           "       starhop --list-scenes\n"
+           "       starhop --check-levels [--scene NAME]\n";
 }
 
 ParsedOptions parseCommandLine(int argc, const char* const* argv) {
@@ -40,25 +41,34 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
         std::string v;
         if (arg == "--headless") o.headless = true;
         else if (arg == "--list-scenes") o.listScenes = true;
+        else if (arg == "--check-levels") o.checkLevels = true;
         else if (arg == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return {std::nullopt, "--scene needs a scene name or file"};
         } else if (arg == "--frames") {
-            if (!value(v) || !readLong(v, o.frames)) return {std::nullopt, "--frames needs a whole number of frames"};
+            if (!value(v) || !readFrames(v, o.frames))
+                return {std::nullopt,
+                        "--frames needs a whole number of frames from 0 to " + std::to_string(kMostFrames)};
         } else if (arg == "--dt") {
             if (!value(v) || !readSeconds(v, o.frameTime))
-                return {std::nullopt, "--dt needs a frame time in seconds, above 0 and at most 1"};
+                return {std::nullopt, "--dt needs a frame time in seconds, from 0.0001 to 1"};
         } else if (arg == "--input") {
             if (!value(o.inputFile)) return {std::nullopt, "--input needs a file"};
         } else if (arg == "--store") {
             if (!value(o.storeFile)) return {std::nullopt, "--store needs a file"};
+        } else if (arg == "--record") {
+            if (!value(o.recordFile) || o.recordFile.empty()) return {std::nullopt, "--record needs a file"};
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file"};
         } else {
             return {std::nullopt, "unknown argument \"" + arg + "\""};
         }
     }
+    if (o.checkLevels && (o.headless || o.listScenes || o.frames >= 0 || o.frameTime > 0.0 || !o.inputFile.empty() ||
+                          !o.storeFile.empty() || !o.screenshot.empty() || !o.recordFile.empty()))
+        return {std::nullopt, "--check-levels takes only --scene NAME"};
     if (o.headless && o.scene.empty()) return {std::nullopt, "--headless needs --scene NAME"};
     if (!o.headless && !o.inputFile.empty()) return {std::nullopt, "--input is for --headless runs"};
+    if (o.headless && !o.recordFile.empty()) return {std::nullopt, "--record is for the window game"};
     return {o, ""};
 }
 

@@ -8,12 +8,14 @@ namespace starhop {
 struct Options {
     bool headless = false;
     bool listScenes = false;
+    bool checkLevels = false; // the level checker (see LevelCheck.hpp)
     std::string scene;      // empty: the game's first scene
     long frames = -1;       // headless default 600; in a window, quit after this many frames
-    double frameTime = 0.0; // forced frame time; headless default 1/60
+    double frameTime = 0.0; // forced frame time; headless (and recording) default 1/60
     std::string inputFile;
     std::string storeFile;  // empty: headless uses a fresh store, the window the player's own
     std::string screenshot; // window: save the last frame here on quit
+    std::string recordFile; // window: write the controls played here on quit, as an input file
 };
 
 struct ParsedOptions {

@@ -3,11 +3,14 @@
 #include "app/Assets.hpp"
 #include "app/InputScript.hpp"
 #include "app/QuitSignal.hpp"
+#include "app/RunLimits.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
+#include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
+#include "platform/core/anim/Animator.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/OpenAddress.hpp"
 
@@ -18,12 +21,28 @@ namespace starhop {
 
 namespace {
 constexpr long kDefaultFrames = 600;
-constexpr double kDefaultFrameTime = 1.0 / 60.0;
 
 nlohmann::json storeContents(Store& store) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& e : store.entries()) out[e.key] = e.isFloat ? nlohmann::json(e.floatValue) : nlohmann::json(e.intValue);
     return out;
+}
+
+nlohmann::json objectReport(GameObject& object) {
+    Vec3 p = object.transform().position();
+    nlohmann::json entry = {{"name", object.name()},
+                            {"tag", object.tag()},
+                            {"x", p.x},
+                            {"y", p.y},
+                            {"rotation", object.transform().planeAngleDegrees()},
+                            {"active", object.activeInHierarchy()}};
+    if (auto* body = object.getComponent<Rigidbody2D>()) {
+        Vec2 v = body->velocity();
+        entry["velocity"] = {{"x", v.x}, {"y", v.y}};
+    }
+    if (auto* animator = object.getComponent<Animator>())
+        entry["animator"] = {{"state", animator->currentState()}, {"flags", animator->flags()}};
+    return entry;
 }
 } // namespace
 
@@ -42,14 +61,8 @@ nlohmann::json headlessReport(World& world, long frames) {
     report["statics"] = StaticFields::instance().snapshot();
     report["store"] = storeContents(world.store());
     nlohmann::json objects = nlohmann::json::array();
-    for (const auto& object : world.objects()) {
-        Vec3 p = object->transform().position();
-        objects.push_back({{"name", object->name()},
-                           {"tag", object->tag()},
-                           {"x", p.x},
-                           {"y", p.y},
-                           {"active", object->activeInHierarchy()}});
-    }
+    for (const auto& object : world.objects())
+        objects.push_back(objectReport(*object));
     report["objects"] = objects;
     return report;
 }
@@ -77,7 +90,10 @@ int runHeadless(const Options& options) {
     }
     WorldSettings settings;
     settings.assetsDir = assetsDirectory();
-    settings.fixedFrameTime = options.frameTime > 0.0 ? options.frameTime : kDefaultFrameTime;
+    // The command line's frame time wins over the one a recorded run was made with.
+    settings.fixedFrameTime =
+        options.frameTime > 0.0 ? options.frameTime : input.frameTime().value_or(kDefaultFrameTime);
+    input.timeControlsBy(settings.fixedFrameTime);
     // Sign-ins and scores of a headless run are forgotten with it, whatever store it plays on.
     std::unique_ptr<GameServices> services = openInMemoryGameServices();
     services->activate();
@@ -88,7 +104,7 @@ int runHeadless(const Options& options) {
         world.logEvent("open_address", {{"address", address}});
         return true;
     });
-    long frames = options.frames >= 0 ? options.frames : kDefaultFrames;
+    long frames = options.frames >= 0 ? options.frames : input.frames().value_or(kDefaultFrames);
     long framesRun = 0;
     try {
         world.loadSceneNow(options.scene);
@@ -107,7 +123,9 @@ int runHeadless(const Options& options) {
     nlohmann::json report = headlessReport(world, framesRun);
     world.quit();
     setAddressDevice({});
-    std::cout << report.dump(2) << std::endl;
+    // Names come from files and the store as bytes; any that are not UTF-8 show U+FFFD where the
+    // broken bytes were rather than stop the report.
+    std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     return 0;
 }
 

@@ -1,46 +1,92 @@
 #include "app/InputScript.hpp"
 
+#include "app/NumberText.hpp"
+#include "app/RunLimits.hpp"
+
+#include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 namespace starhop {
 
 namespace {
-[[noreturn]] void refuse(int line, const std::string& problem) {
+[[noreturn]] void refuse(long line, const std::string& problem) {
     throw std::runtime_error("line " + std::to_string(line) + ": " + problem);
 }
 
-float number(const std::string& text, int line) {
-    char* end = nullptr;
-    float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v)) refuse(line, "\"" + text + "\" is not a number");
-    return v;
+float number(const std::string& text, long line) {
+    auto v = decimalNumber(text);
+    if (!v || std::fabs(*v) > FLT_MAX) refuse(line, "\"" + text + "\" is not a number");
+    return float(*v);
+}
+
+// The line a byte of the text is on, counted from 1.
+long lineOf(const std::string& text, std::size_t at) {
+    long line = 1;
+    for (std::size_t i = 0; i < at; ++i)
+        if (text[i] == '\n') ++line;
+    return line;
+}
+
+void readSetting(const std::vector<std::string>& w, long line, std::optional<double>& frameTime,
+                 std::optional<long>& frames) {
+    if (w.size() != 2) refuse(line, w[0] + " takes one value");
+    if (w[0] == "dt") {
+        if (frameTime) refuse(line, "a second dt line");
+        auto v = decimalNumber(w[1]);
+        if (!v || *v < kShortestFrameTime || *v > kLongestFrameTime)
+            refuse(line, "dt takes a frame time in seconds, from 0.0001 to 1");
+        frameTime = *v;
+    } else {
+        if (frames) refuse(line, "a second frames line");
+        frames = wholeNumber(w[1], kMostFrames);
+        if (!frames)
+            refuse(line, "frames takes a whole number of frames from 0 to " + std::to_string(kMostFrames));
+    }
 }
 } // namespace
 
 InputScript InputScript::parse(const std::string& text) {
+    // Text after a NUL would be cut off by every C string the words pass through.
+    if (auto nul = text.find('\0'); nul != std::string::npos)
+        refuse(lineOf(text, nul), "a NUL byte: an input file is plain text");
     InputScript script;
     std::istringstream lines(text);
     std::string raw;
-    int lineNumber = 0;
+    long lineNumber = 0;
     while (std::getline(lines, raw)) {
         ++lineNumber;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
         std::istringstream words(raw);
         std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
+        for (std::string word; words >> word;)
+            w.push_back(word);
         if (w.empty()) continue;
-        char* end = nullptr;
-        long frame = std::strtol(w[0].c_str(), &end, 10);
-        if (*end != '\0' || frame < 1) refuse(lineNumber, "a line starts with a frame number from 1 on");
+        if (w[0] == "dt" || w[0] == "frames") {
+            readSetting(w, lineNumber, script.frameTime_, script.frames_);
+            continue;
+        }
+        std::optional<long> frame;
+        std::optional<double> seconds;
+        if (w[0].front() == '@') {
+            seconds = decimalNumber(std::string_view(w[0]).substr(1));
+            if (!seconds || *seconds < 0.0 || *seconds > kLatestControlSeconds)
+                refuse(lineNumber,
+                       "a moment is @ and seconds from 0 to " + std::to_string(long(kLatestControlSeconds)));
+        } else {
+            frame = wholeNumber(w[0], kMostFrames);
+            if (!frame || *frame < 1)
+                refuse(lineNumber, "a line starts with a frame number from 1 to " +
+                                       std::to_string(kMostFrames) + ", @SECONDS, dt or frames");
+        }
         if (w.size() < 2) refuse(lineNumber, "missing the control after the frame number");
         Action a;
         a.control = w[1];
         if (a.control == "joystick") {
             if (w.size() != 3) refuse(lineNumber, "joystick takes one value from -1 to 1");
             a.value = number(w[2], lineNumber);
-            if (a.value < -1.0f || a.value > 1.0f) refuse(lineNumber, "joystick takes one value from -1 to 1");
+            if (a.value < -1.0f || a.value > 1.0f)
+                refuse(lineNumber, "joystick takes one value from -1 to 1");
         } else if (a.control == "jump" || a.control == "slide") {
             if (w.size() != 2) refuse(lineNumber, a.control + " takes no value");
         } else if (a.control == "click") {
@@ -51,11 +97,26 @@ InputScript InputScript::parse(const std::string& text) {
             a.name = w[2];
             a.value = number(w[3], lineNumber);
         } else {
-            refuse(lineNumber, "unknown control \"" + a.control + "\" (joystick, jump, slide, click, slider)");
+            refuse(lineNumber,
+                   "unknown control \"" + a.control + "\" (joystick, jump, slide, click, slider)");
         }
-        script.actions_.emplace(frame, a);
+        if (frame)
+            script.framed_.emplace(*frame, a);
+        else
+            script.timed_.push_back({*seconds, a});
     }
+    script.timeControlsBy(script.frameTime_.value_or(kDefaultFrameTime));
     return script;
+}
+
+void InputScript::timeControlsBy(double frameTime) {
+    actions_ = framed_;
+    for (const TimedAction& t : timed_) {
+        // The tolerance keeps a moment that is a whole number of frames (1.25 s at 1/60 s) on its
+        // own frame despite the rounding of the division.
+        double frame = std::max(1.0, std::ceil(t.seconds / frameTime - 1e-6));
+        if (frame <= double(kMostFrames)) actions_.emplace(long(frame), t.action);
+    }
 }
 
 InputFrame InputScript::frame(long frameNumber) {
@@ -63,11 +124,16 @@ InputFrame InputScript::frame(long frameNumber) {
     auto [from, to] = actions_.equal_range(frameNumber);
     for (auto it = from; it != to; ++it) {
         const Action& a = it->second;
-        if (a.control == "joystick") axis_ = a.value;
-        else if (a.control == "jump") ++input.jumpPresses;
-        else if (a.control == "slide") ++input.slidePresses;
-        else if (a.control == "click") input.clicks.push_back(a.name);
-        else if (a.control == "slider") input.sliderValues.emplace_back(a.name, a.value);
+        if (a.control == "joystick")
+            axis_ = a.value;
+        else if (a.control == "jump")
+            ++input.jumpPresses;
+        else if (a.control == "slide")
+            ++input.slidePresses;
+        else if (a.control == "click")
+            input.clicks.push_back(a.name);
+        else if (a.control == "slider")
+            input.sliderValues.emplace_back(a.name, a.value);
     }
     input.axis = axis_;
     return input;

@@ -1,7 +1,8 @@
-// Starhop on the desktop: the window game, the headless runner and the scene list.
+// Starhop on the desktop: the window game, the headless runner, the level checker and the scene list.
 #include "app/Assets.hpp"
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRun.hpp"
+#include "app/LevelCheck.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/WindowGame.hpp"
 #include "platform/core/SceneLoader.hpp"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         for (const auto& name : SceneLoader::sceneNames(assetsDirectory())) std::printf("%s\n", name.c_str());
         return 0;
     }
+    if (options.checkLevels) return runLevelCheck(options);
     if (options.headless) return runHeadless(options);
 
     static WindowGame game; // outlives main's stack so a browser scheduler could drive it too

@@ -6,6 +6,7 @@
 #include "game/camera/RegisterVerticalCameras.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/InLevelMenu.hpp"
+#include "game/level/LevelExits.hpp"
 #include "game/menus/RegisterMainMenu.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
 #include "game/menus/RegisterMusicAndOptions.hpp"
@@ -68,6 +69,10 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("panel", &InLevelMenu::panel)
         .method("Open", &InLevelMenu::Open)
         .method("Close", &InLevelMenu::Close);
+    r.add<LevelExits>("LevelExits")
+        .method("Retry", &LevelExits::Retry)
+        .method("Next", &LevelExits::Next)
+        .method("Leave", &LevelExits::Leave);
     s.add("GameManager.contagem_inteiro", &G::contagem_inteiro);
     s.add("GameManager.deaths", &G::deaths);
     s.add("GameManager.best_float", &G::best_float);

@@ -6,6 +6,7 @@
 #include "game/level/BossScenes.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/RunClockText.hpp"
+#include "game/level/StarAward.hpp"
 #include "game/menus/MainMenuScript.hpp"
 #include "game/menus/ProgressKeys.hpp"
 #include "platform/core/AudioSource.hpp"
@@ -29,14 +30,6 @@ constexpr float kBannerSeconds = 2.0f;
 constexpr int kStarPictures = 3;
 // A boss level is worth three stars, once.
 constexpr int kBossStars = 3;
-
-// Stars that a best time earns against the level's two thresholds. A best time exactly on the first
-// threshold falls through both strict comparisons and earns one star.
-int starsForBestTime(float best, float firstThreshold, float secondThreshold) {
-    if (best < firstThreshold) return 3;
-    if (best > firstThreshold && best < secondThreshold) return 2;
-    return 1;
-}
 
 // A run time as the result screen shows it: the clock's own "SS:mmm".
 std::string resultTimeText(float seconds) {

@@ -145,10 +145,14 @@ const ObjectTemplate& SceneLoader::loadTemplate(const std::string& name) {
 
 std::vector<std::unique_ptr<GameObject>> SceneLoader::buildTemplate(const ObjectTemplate& objectTemplate) {
     FileBuild build;
+    buildTemplateInto(objectTemplate, build);
+    return std::move(build.objects);
+}
+
+void SceneLoader::buildTemplateInto(const ObjectTemplate& objectTemplate, FileBuild& build) {
     build.file = objectTemplate.file;
     buildObject(objectTemplate.data, nullptr, build);
     bindAll(build);
-    return std::move(build.objects);
 }
 
 GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileBuild& build) {
@@ -167,16 +171,19 @@ GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileB
         if (!kObjectKeys.count(key)) ctx.fail("unknown object entry \"" + key + "\"");
 
     GameObject* object = nullptr;
+    std::map<std::string, GameObject*> copyIds; // the ids inside a template copy, by the template's own ids
     if (data.contains("template")) {
         std::string templateName;
         ctx.field = "template";
         readValue(data["template"], templateName, ctx);
         if (!ctx.templateExists(templateName)) ctx.fail("no template named \"" + templateName + "\"");
         const ObjectTemplate& base = loadTemplate(templateName);
-        auto tree = buildTemplate(base);
-        object = tree.front().get();
+        FileBuild copy;
+        buildTemplateInto(base, copy);
+        object = copy.objects.front().get();
         if (data.contains("name")) object->setName(name);
-        for (auto& o : tree) build.objects.push_back(std::move(o));
+        for (auto& o : copy.objects) build.objects.push_back(std::move(o));
+        copyIds = std::move(copy.ids);
     } else {
         build.objects.push_back(std::make_unique<GameObject>(name));
         object = build.objects.back().get();
@@ -189,6 +196,9 @@ GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileB
         readValue(data["id"], id, ctx);
         if (build.ids.count(id)) ctx.fail("the id \"" + id + "\" is used twice");
         build.ids[id] = object;
+        // The objects inside a copy are reachable from this file by a path through the copy's id:
+        // "hud/clockText" is the object with id "clockText" in the copy whose id is "hud".
+        for (const auto& [innerId, inner] : copyIds) build.ids[id + "/" + innerId] = inner;
     }
     if (data.contains("tag")) {
         ctx.field = "tag";

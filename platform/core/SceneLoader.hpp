@@ -36,6 +36,7 @@ public:
 private:
     struct FileBuild;
     std::string scenePath(const std::string& nameOrPath) const;
+    void buildTemplateInto(const ObjectTemplate& objectTemplate, FileBuild& build);
     GameObject* buildObject(const nlohmann::json& data, GameObject* parent, FileBuild& build);
     void buildGrid(const nlohmann::json& grid, FileBuild& build);
     void bindAll(FileBuild& build);

@@ -1,12 +1,18 @@
 #include "platform/draw/FontFile.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <vector>
 
 namespace starhop::draw {
 namespace {
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Installed by the setup script: a dot font drawn on a 16-dot square, so its letters are pixel art
+// like the sprites; DejaVu stays as the fallback for a machine set up before it was added.
+constexpr std::array<const char*, 2> kSystemFonts{
+    "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+};
 } // namespace
 
 std::string chooseFontFile(const std::string& assetsDir) {
@@ -18,7 +24,9 @@ std::string chooseFontFile(const std::string& assetsDir) {
         if (file->path().extension() == ".ttf") bundled.push_back(file->path().string());
     }
     if (!bundled.empty()) return *std::min_element(bundled.begin(), bundled.end());
-    return fs::exists(kSystemFont, error) ? kSystemFont : "";
+    for (const char* font : kSystemFonts)
+        if (fs::exists(font, error)) return font;
+    return "";
 }
 
 } // namespace starhop::draw

@@ -1,6 +1,9 @@
 // The headless runner as tools and level checks use it: its command line, its report and its errors.
 #include "RunBinary.hpp"
 
+#include "platform/store/Store.hpp"
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -52,7 +55,7 @@ TEST(HeadlessRun, TheFrameTimeDrivesTheClock) {
 }
 
 TEST(HeadlessRun, TheRecordedRunFinishesLevelOne) {
-    json r = reportOf(runStarhop("--headless --scene Level01 --frames 700 --input " STARHOP_TEST_DATA "/level01_finish.txt"));
+    json r = reportOf(runStarhop("--headless --scene Level01 --frames 700 --input " STARHOP_ASSETS_DIR "/runs/Level01.txt"));
     EXPECT_TRUE(r["statics"]["Zorv_MovementPlayer.gameOver"].get<bool>());
     EXPECT_TRUE(r["statics"]["CameraFollow.gameOverCamera"].get<bool>());
     EXPECT_EQ(objectNamed(r, "Player"), nullptr) << "the character leaves through the goal portal";
@@ -156,37 +159,177 @@ TEST(HeadlessRefusal, AMissingSceneIsRefused) {
     EXPECT_NE(run.err.find("NoSuchLevel"), std::string::npos) << run.err;
 }
 
+// The whole of a string literal, NUL bytes inside it included.
+template <std::size_t N> constexpr std::string_view bytes(const char (&text)[N]) {
+    return {text, N - 1};
+}
+
 struct RefusedInput {
     const char* label;
-    const char* text;
+    std::string_view text; // may hold NUL bytes
 };
 
 class HeadlessInputRefusal : public ::testing::TestWithParam<RefusedInput> {};
 
-TEST_P(HeadlessInputRefusal, AMalformedInputFileStopsTheRunWithItsLine) {
+TEST_P(HeadlessInputRefusal, AMalformedInputFileStopsTheRunWithItsFileAndLine) {
     ScratchDir dir;
-    std::string input = dir.write("input.txt", GetParam().text);
+    std::string input = dir.write("input.txt", std::string(GetParam().text));
     BinaryRun run = runStarhop("--headless --scene Level01 --frames 5 --input " + input);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "no report for a run that never started";
+    EXPECT_NE(run.err.find(input + ": line 2:"), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeadlessInputRefusal,
-                         ::testing::Values(RefusedInput{"unknownControl", "1 jump\n2 fly\n"},
-                                           RefusedInput{"joystickOutOfRange", "# ok\n3 joystick 1.5\n"},
-                                           RefusedInput{"frameNotANumber", "1 jump\nsoon jump\n"},
-                                           RefusedInput{"clickWithoutName", "1 jump\n4 click\n"},
-                                           RefusedInput{"sliderWithoutValue", "1 slide\n4 slider MusicSlider\n"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeadlessInputRefusal,
+    ::testing::Values(RefusedInput{"unknownControl", "1 jump\n2 fly\n"},
+                      RefusedInput{"joystickOutOfRange", "# ok\n3 joystick 1.5\n"},
+                      RefusedInput{"frameNotANumber", "1 jump\nsoon jump\n"},
+                      RefusedInput{"clickWithoutName", "1 jump\n4 click\n"},
+                      RefusedInput{"sliderWithoutValue", "1 slide\n4 slider MusicSlider\n"},
+                      RefusedInput{"frameBeyondALong", "1 jump\n99999999999999999999 jump\n"},
+                      RefusedInput{"frameBeyondAnyRun", "1 jump\n100000001 jump\n"},
+                      RefusedInput{"frameZero", "1 jump\n0 jump\n"},
+                      RefusedInput{"frameWithSign", "1 jump\n+5 jump\n"},
+                      RefusedInput{"frameWithTail", "1 jump\n5x jump\n"},
+                      RefusedInput{"textAfterANul", bytes("1 jump\n2 jump\0 3 slide\n")},
+                      RefusedInput{"nulInAName", bytes("1 jump\n2 click Button\0Jump\n")},
+                      RefusedInput{"sliderBeyondFloat", "1 jump\n2 slider MusicSlider 1e39\n"},
+                      RefusedInput{"sliderNotFinite", "1 jump\n2 slider MusicSlider nan\n"},
+                      RefusedInput{"momentNegative", "@0.5 jump\n@-1 jump\n"},
+                      RefusedInput{"momentNotANumber", "@0.5 jump\n@soon jump\n"},
+                      RefusedInput{"momentBeyondAnyRun", "@0.5 jump\n@1e7 jump\n"},
+                      RefusedInput{"frameTimeZero", "1 jump\ndt 0\n"},
+                      RefusedInput{"frameTimeHuge", "1 jump\ndt 1e300\n"},
+                      RefusedInput{"frameTimeTwice", "dt 0.02\ndt 0.02\n"},
+                      RefusedInput{"framesNegative", "1 jump\nframes -3\n"},
+                      RefusedInput{"framesBeyondALong", "1 jump\nframes 99999999999999999999\n"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HeadlessCommandLine, BadArgumentsAreRefused) {
-    for (const char* args : {"--headless", "--headless --scene Level01 --frames many", "--headless --scene Level01 --dt 0",
-                             "--bogus"}) {
-        BinaryRun run = runStarhop(args);
-        EXPECT_EQ(run.exitCode, 2) << args;
-        EXPECT_NE(run.err.find("usage"), std::string::npos) << args;
-    }
+struct RefusedArguments {
+    const char* label;
+    const char* arguments;
+};
+
+class HeadlessCommandLine : public ::testing::TestWithParam<RefusedArguments> {};
+
+TEST_P(HeadlessCommandLine, BadArgumentsAreRefusedWithTheUsage) {
+    BinaryRun run = runStarhop(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2) << GetParam().arguments;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeadlessCommandLine,
+    ::testing::Values(RefusedArguments{"noScene", "--headless"}, RefusedArguments{"unknown", "--bogus"},
+                      RefusedArguments{"framesWords", "--headless --scene Level01 --frames many"},
+                      RefusedArguments{"framesBeyondALong",
+                                       "--headless --scene Level01 --frames 99999999999999999999"},
+                      RefusedArguments{"framesBeyondAnyRun", "--headless --scene Level01 --frames 100000001"},
+                      RefusedArguments{"framesNegative", "--headless --scene Level01 --frames -1"},
+                      RefusedArguments{"framesFraction", "--headless --scene Level01 --frames 2.5"},
+                      RefusedArguments{"framesExponent", "--headless --scene Level01 --frames 1e3"},
+                      RefusedArguments{"framesMissing", "--headless --scene Level01 --frames"},
+                      RefusedArguments{"dtZero", "--headless --scene Level01 --dt 0"},
+                      RefusedArguments{"dtNegative", "--headless --scene Level01 --dt -0.01"},
+                      RefusedArguments{"dtNotANumber", "--headless --scene Level01 --dt nan"},
+                      RefusedArguments{"dtInfinite", "--headless --scene Level01 --dt inf"},
+                      RefusedArguments{"dtHuge", "--headless --scene Level01 --dt 1e308"},
+                      RefusedArguments{"dtBeyondFloat", "--headless --scene Level01 --dt 1e400"},
+                      RefusedArguments{"dtTiny", "--headless --scene Level01 --dt 1e-300"},
+                      RefusedArguments{"dtWithTail", "--headless --scene Level01 --dt 0.02s"},
+                      RefusedArguments{"recordHeadless", "--headless --scene Level01 --record run.txt"},
+                      RefusedArguments{"recordMissing", "--scene Level01 --record"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(HeadlessInput, TheFileGivesTheFrameTimeAndTheLengthOfTheRun) {
+    ScratchDir dir;
+    auto input = dir.write("run.txt", "dt 0.02\nframes 50\n1 joystick 1\n");
+    json r = reportOf(runStarhop("--headless --scene Level01 --input " + input));
+    EXPECT_EQ(r["frames"], 50);
+    EXPECT_NEAR(r["clock"].get<double>(), 1.0, 1e-9);
+    // The command line wins over the file.
+    json given = reportOf(runStarhop("--headless --scene Level01 --frames 30 --dt 0.01 --input " + input));
+    EXPECT_EQ(given["frames"], 30);
+    EXPECT_NEAR(given["clock"].get<double>(), 0.3, 1e-9);
+}
+
+TEST(HeadlessInput, AMomentInSecondsActsOnTheFrameThatReachesIt) {
+    ScratchDir dir;
+    auto byFrame = dir.write("frames.txt", "1 joystick 1\n75 jump\n");
+    auto bySeconds = dir.write("seconds.txt", "@0 joystick 1\n@1.25 jump\n");
+    json framed = reportOf(runStarhop("--headless --scene Level01 --frames 90 --input " + byFrame));
+    json timed = reportOf(runStarhop("--headless --scene Level01 --frames 90 --input " + bySeconds));
+    EXPECT_EQ(eventsOfType(framed, "click"), eventsOfType(timed, "click"));
+    ASSERT_EQ(eventsOfType(timed, "click").size(), 1u);
+    EXPECT_EQ(eventsOfType(timed, "click")[0]["frame"], 75);
+    // At 1/30 s, 1.25 s is reached at the end of frame 38 (1.2667 s).
+    json slower = reportOf(
+        runStarhop("--headless --scene Level01 --frames 45 --dt 0.0333333333333333333 --input " + bySeconds));
+    ASSERT_EQ(eventsOfType(slower, "click").size(), 1u);
+    EXPECT_EQ(eventsOfType(slower, "click")[0]["frame"], 38);
+}
+
+TEST(HeadlessRun, ObjectsReportTheirRotationVelocityAndAnimator) {
+    ScratchDir dir;
+    auto input = dir.write("run.txt", "1 joystick 1\n40 jump\n");
+    json r = reportOf(runStarhop("--headless --scene Level01 --frames 45 --input " + input));
+    const json& player = *objectNamed(r, "Player");
+    EXPECT_NEAR(player["velocity"]["x"].get<double>(), 5.5, 1e-4);
+    EXPECT_GT(player["velocity"]["y"].get<double>(), 0.0) << "rising after the jump";
+    EXPECT_EQ(player["rotation"].get<double>(), 0.0);
+    EXPECT_EQ(player["animator"]["state"], "Air");
+    EXPECT_TRUE(player["animator"]["flags"]["Jump"].get<bool>());
+    EXPECT_TRUE(player["animator"]["flags"]["Run"].get<bool>());
+    // Objects without a body or an animator say nothing about them.
+    const json* camera = objectNamed(r, "MainCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->contains("velocity"));
+    EXPECT_FALSE(camera->contains("animator"));
+    EXPECT_EQ((*camera)["rotation"].get<double>(), 0.0);
+}
+
+struct ForeignBytes {
+    const char* label;
+    // Prepares the run in the scratch folder and gives its arguments.
+    std::function<std::string(const ScratchDir&)> arguments;
+    // Where the broken bytes land in the report, each as U+FFFD.
+    std::function<std::string(const json&)> shown;
+};
+
+class HeadlessForeignBytes : public ::testing::TestWithParam<ForeignBytes> {};
+
+TEST_P(HeadlessForeignBytes, BytesThatAreNotUtf8AreReplacedInTheReport) {
+    ScratchDir dir;
+    BinaryRun run = runStarhop(GetParam().arguments(dir));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    json r = json::parse(run.out); // throws on text that is not UTF-8
+    EXPECT_EQ(GetParam().shown(r), "Odd\xEF\xBF\xBD\xEF\xBF\xBDName");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeadlessForeignBytes,
+    ::testing::Values(ForeignBytes{"storeKey",
+                                   [](const ScratchDir& dir) {
+                                       std::string path = (dir.path / "progress.db").string();
+                                       Store::open(path)->setInt("Odd\xFF\xFEName",
+                                                                 7); // flushed as the store closes
+                                       return "--headless --scene Level01 --frames 2 --store " + path;
+                                   },
+                                   [](const json& r) {
+                                       for (const auto& [key, value] : r["store"].items())
+                                           if (value == 7 && key.rfind("Odd", 0) == 0) return key;
+                                       return std::string("no such key");
+                                   }},
+                      ForeignBytes{"sceneFileName",
+                                   [](const ScratchDir& dir) {
+                                       std::string path = dir.write("Odd\xFF\xFEName.json",
+                                                                    R"({"objects": [{"name": "Lone"}]})");
+                                       return "--headless --frames 2 --scene '" + path + "'";
+                                   },
+                                   [](const json& r) { return r["scene"].get<std::string>(); }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace starhop::test

@@ -12,8 +12,7 @@ namespace {
 using nlohmann::json;
 
 struct RecordedLevel {
-    const char* scene;
-    const char* input; // file in tests/app/data
+    const char* scene; // its recorded run is assets/runs/SCENE.txt
     int frames;
     const char* cameraScript;
     // Where the camera must end up: the run reached the far end of the level, not just its portal flag.
@@ -24,7 +23,7 @@ void PrintTo(const RecordedLevel& level, std::ostream* os) { *os << level.scene;
 
 json runToEnd(const RecordedLevel& level) {
     BinaryRun run = runStarhop(std::string("--headless --scene ") + level.scene + " --frames " +
-                               std::to_string(level.frames) + " --input " + STARHOP_TEST_DATA + "/" + level.input);
+                               std::to_string(level.frames) + " --input " + STARHOP_ASSETS_DIR + "/runs/" + level.scene + ".txt");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.exitCode == 0 ? json::parse(run.out) : json::object();
 }
@@ -33,12 +32,37 @@ json sceneFile(const std::string& scene) {
     return json::parse(slurp(std::string(STARHOP_ASSETS_DIR) + "/scenes/" + scene + ".json"));
 }
 
+json templateFile(const std::string& name) {
+    return json::parse(slurp(std::string(STARHOP_ASSETS_DIR) + "/templates/" + name + ".json"));
+}
+
+const json* componentIn(const json& object, const std::string& type) {
+    if (object.contains("components"))
+        for (const auto& c : object["components"])
+            if (c["type"] == type) return &c;
+    return nullptr;
+}
+
 const json* componentOf(const json& scene, const std::string& type) {
     for (const auto& object : scene["objects"])
-        if (object.contains("components"))
-            for (const auto& c : object["components"])
-                if (c["type"] == type) return &c;
+        if (const json* c = componentIn(object, type)) return c;
     return nullptr;
+}
+
+const json* objectWithComponent(const json& scene, const std::string& type) {
+    for (const auto& object : scene["objects"])
+        if (componentIn(object, type)) return &object;
+    return nullptr;
+}
+
+// Any screen element anywhere in a file's objects: the level files leave all of them to the templates.
+bool holdsScreenElements(const json& objects) {
+    for (const auto& object : objects) {
+        for (const char* type : {"Canvas", "RectTransform", "Button", "Text", "Image"})
+            if (componentIn(object, type)) return true;
+        if (object.contains("children") && holdsScreenElements(object["children"])) return true;
+    }
+    return false;
 }
 
 const json* objectNamed(const json& report, const std::string& name) {
@@ -95,8 +119,16 @@ TEST_P(LevelPlayThrough, TheLevelUsesItsOwnCameraKeysAndStarTimes) {
     EXPECT_EQ((*manager)["StarsMenuName"], "Level" + n + "Stars");
     EXPECT_EQ((*manager)["starsCount"], "Level" + n + "StarsCount");
     EXPECT_EQ((*manager)["levelStarsInteiro"], std::stoi(n) - 1);
-    EXPECT_EQ((*manager)["prefabJoystick"], "CanvasJoystick");
-    EXPECT_TRUE(manager->contains("effect_start"));
+    // The controls, the clock, the fade, the result screen and the menu come with the shared controller.
+    EXPECT_FALSE(holdsScreenElements(scene["objects"])) << "a level file holds the level only";
+    const json* controller = objectWithComponent(scene, "GameManager");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ((*controller)["template"], "LevelController");
+    const json levelController = templateFile("LevelController");
+    const json* shared = componentIn(levelController, "GameManager");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ((*shared)["prefabJoystick"], "CanvasJoystick");
+    EXPECT_TRUE(shared->contains("effect_start"));
 
     // Three stars are within reach of a clean run, and the second threshold leaves room for mistakes.
     json r = runToEnd(level);
@@ -112,15 +144,15 @@ TEST_P(LevelPlayThrough, TheLevelUsesItsOwnCameraKeysAndStarTimes) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, LevelPlayThrough,
     ::testing::Values(
-        RecordedLevel{"Level01", "level01_finish.txt", 700, "CameraFollow", 40, 48, -0.5, 0.5},
+        RecordedLevel{"Level01", 700, "CameraFollow", 40, 48, -0.5, 0.5},
         // The second area of Level02 is far to the right of the first and its goal at its left end.
-        RecordedLevel{"Level02", "level02_finish.txt", 2700, "CameraFollow", 110, 153, -0.5, 0.5},
-        RecordedLevel{"Level03", "level03_finish.txt", 1300, "CameraFollowYAxis", -0.5, 0.5, -30, -20},
-        RecordedLevel{"Level04", "level04_finish.txt", 1600, "CameraFollowYTopAxis", -0.5, 0.5, 20, 30}),
+        RecordedLevel{"Level02", 2700, "CameraFollow", 110, 153, -0.5, 0.5},
+        RecordedLevel{"Level03", 1300, "CameraFollowYAxis", -0.5, 0.5, -30, -20},
+        RecordedLevel{"Level04", 1600, "CameraFollowYTopAxis", -0.5, 0.5, 20, 30}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(LevelTwoPlayThrough, TheRunGoesThroughTheTeleportPortalIntoTheSecondArea) {
-    json r = runToEnd({"Level02", "level02_finish.txt", 2700, "CameraFollow", 0, 0, 0, 0});
+    json r = runToEnd({"Level02", 2700, "CameraFollow", 0, 0, 0, 0});
     ASSERT_TRUE(r.contains("statics"));
     EXPECT_TRUE(r["statics"]["GameManager.teleportation_state"].get<bool>());
     EXPECT_EQ(countSequences(r, "Teleportation"), 1);

@@ -14,7 +14,7 @@ using nlohmann::json;
 TEST(LevelOneFinish, StoresItsStarsAndTheTotal) {
     // The recorded run reaches the goal after about 650 frames; the stars come 3.5 s later.
     BinaryRun run = runStarhop(std::string("--headless --scene Level01 --frames 950 --input ") +
-                               STARHOP_ASSETS_DIR "/../tests/app/data/level01_finish.txt");
+                               STARHOP_ASSETS_DIR "/runs/Level01.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     json r = json::parse(run.out);
     const json& store = r["store"];

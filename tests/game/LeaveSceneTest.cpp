@@ -181,5 +181,63 @@ TEST_F(ShippedLevelButtons, TheResultScreenShowsTheRunAndItsNextButtonOpensTheNe
     EXPECT_EQ(sceneAfterLeaving(), "Level02");
 }
 
+// ---- a new level made as a copy of the first: its buttons follow the copy, not the original
+
+class CopiedLevelButtons : public testing::Test {
+protected:
+    // Level01's file saved as Level07, with the scenes its buttons may open beside it.
+    void open(std::vector<const char*> otherScenes) {
+        play().assets().write("scenes/Level07.json",
+                              test::slurp(std::string(STARHOP_ASSETS_DIR) + "/scenes/Level01.json"));
+        for (const char* scene : otherScenes)
+            writeEmptyScene(play(), scene);
+        play().world().loadSceneNow("Level07");
+        play().frames(5);
+    }
+    flowtest::FlowScene& play() { return level.play(); }
+    // Clicks a button of the result screen or the menu (by the group it sits in, as both have a
+    // RetryButton), shown or not yet, and plays until a scene has loaded.
+    std::string sceneAfterClicking(const std::string& group, const std::string& buttonName) {
+        GameObject* button = nullptr;
+        for (const auto& candidate : play().world().objects()) {
+            Transform* up = candidate->transform().parent();
+            if (candidate->name() == buttonName && up && up->gameObject().name() == group) button = candidate.get();
+        }
+        EXPECT_NE(button, nullptr) << group << "/" << buttonName;
+        if (!button) return "";
+        const std::size_t loadsBefore = play().eventsOf("scene_load").size();
+        button->getComponent<Button>()->click();
+        for (int i = 0; i < play().framesIn(3.0) && play().eventsOf("scene_load").size() == loadsBefore; ++i)
+            play().frame();
+        if (play().eventsOf("scene_load").size() == loadsBefore) return "no scene loaded";
+        return play().world().activeSceneName();
+    }
+    CompletionPlay level;
+};
+
+TEST_F(CopiedLevelButtons, RetryOpensTheCopyAgainFromTheResultScreenAndTheMenu) {
+    open({"Level01", "Level08", "LevelSelect"});
+    ASSERT_EQ(play().world().activeSceneName(), "Level07") << "a level is named by its file";
+    EXPECT_EQ(sceneAfterClicking("ResultButtons", "RetryButton"), "Level07");
+    EXPECT_EQ(sceneAfterClicking("PausePanel", "RetryButton"), "Level07");
+}
+
+TEST_F(CopiedLevelButtons, NextOpensTheLevelAfterTheCopy) {
+    open({"Level02", "Level08", "LevelSelect"});
+    EXPECT_EQ(sceneAfterClicking("ResultButtons", "NextButton"), "Level08");
+}
+
+TEST_F(CopiedLevelButtons, NextGoesToTheLevelSelectWhileTheFollowingLevelIsNotInTheGame) {
+    open({"Level02", "LevelSelect"});
+    EXPECT_EQ(sceneAfterClicking("ResultButtons", "NextButton"), "LevelSelect");
+}
+
+TEST_F(CopiedLevelButtons, LevelsOpensTheLevelSelectFromTheResultScreenAndTheMenu) {
+    open({"LevelSelect"});
+    EXPECT_EQ(sceneAfterClicking("ResultButtons", "MenuButton"), "LevelSelect");
+    open({});
+    EXPECT_EQ(sceneAfterClicking("PausePanel", "LevelsButton"), "LevelSelect");
+}
+
 } // namespace
 } // namespace starhop::completiontest

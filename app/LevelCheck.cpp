@@ -1,0 +1,108 @@
+#include "app/LevelCheck.hpp"
+
+#include "app/Assets.hpp"
+#include "app/LevelReplay.hpp"
+#include "game/GameScripts.hpp"
+#include "game/level/LevelOrder.hpp"
+#include "platform/core/SceneLoader.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace starhop {
+
+namespace {
+using nlohmann::json;
+
+json failedCheck(const std::string& scene, const std::string& problem) {
+    return {{"scene", scene}, {"level", true}, {"ok", false}, {"problems", {problem}}};
+}
+
+// The entry as a reader looks for it: which level, how its run went, then the verdict.
+nlohmann::ordered_json inReadingOrder(const json& result) {
+    nlohmann::ordered_json entry;
+    for (const char* key : {"scene", "finished", "time", "stars", "deaths", "frames", "ok", "problems"})
+        if (result.contains(key)) entry[key] = result[key];
+    return entry;
+}
+
+// Replays the scene in a child process and reads back its result.
+json checkInChild(const std::string& assetsDir, const std::string& scene) {
+    int channel[2];
+    if (::pipe(channel) != 0) return failedCheck(scene, "cannot start the check");
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return failedCheck(scene, "cannot start the check");
+    }
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string result = replayLevel(assetsDir, scene).dump();
+        std::size_t written = 0;
+        while (written < result.size()) {
+            const ssize_t n = ::write(channel[1], result.data() + written, result.size() - written);
+            if (n <= 0) ::_exit(1);
+            written += std::size_t(n);
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, std::size_t(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return failedCheck(scene, "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")");
+    json result = json::parse(text, nullptr, false);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.is_discarded())
+        return failedCheck(scene, "the check stopped without a result");
+    return result;
+}
+
+// The levels in the game's order first, then every other scene by name.
+std::vector<std::string> scenesToCheck(const Options& options, const std::string& assetsDir) {
+    if (!options.scene.empty()) return {options.scene};
+    std::vector<std::string> scenes = SceneLoader::sceneNames(assetsDir);
+    const auto& order = levelOrder();
+    auto rank = [&](const std::string& scene) {
+        return std::size_t(std::find(order.begin(), order.end(), scene) - order.begin());
+    };
+    std::stable_sort(scenes.begin(), scenes.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    return scenes;
+}
+} // namespace
+
+int runLevelCheck(const Options& options) {
+    registerGameScripts();
+    const std::string assetsDir = assetsDirectory();
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    nlohmann::ordered_json refused = nlohmann::ordered_json::array();
+    bool allPassed = true;
+    for (const std::string& scene : scenesToCheck(options, assetsDir)) {
+        json result = checkInChild(assetsDir, scene);
+        const bool ok = result.value("ok", false);
+        allPassed = allPassed && ok;
+        const bool level = result.value("level", false);
+        if (level)
+            levels.push_back(inReadingOrder(result));
+        else if (!ok)
+            refused.push_back(inReadingOrder(result));
+    }
+    nlohmann::ordered_json report;
+    report["levels"] = levels;
+    report["refused"] = refused;
+    std::cout << report.dump(2) << std::endl;
+    return allPassed ? 0 : 1;
+}
+
+} // namespace starhop

@@ -1,0 +1,16 @@
+#pragma once
+// The bounds of a run that the command line and input files are checked against.
+
+namespace starhop {
+
+constexpr double kDefaultFrameTime = 1.0 / 60.0;
+// Frame times from a tenth of a millisecond to a whole second: shorter ones would need billions of
+// frames for a level, longer ones skip more physics steps per frame than the world runs.
+constexpr double kShortestFrameTime = 1e-4;
+constexpr double kLongestFrameTime = 1.0;
+// A hundred million frames is over two weeks at 60 frames a second: longer runs are typing errors.
+constexpr long kMostFrames = 100'000'000;
+// Timed controls ("@SECONDS") up to eleven days into a run; later ones are typing errors too.
+constexpr double kLatestControlSeconds = 1e6;
+
+} // namespace starhop
