@@ -12,6 +12,20 @@ bool readFrames(const std::string& text, long& out) {
     return v.has_value();
 }
 
+// "WIDTHxHEIGHT", each side from a tiny window to a large monitor.
+bool readWindowSize(const std::string& text, int& width, int& height) {
+    constexpr long kSmallestSide = 64;
+    constexpr long kLargestSide = 8192;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto w = wholeNumber(std::string_view(text).substr(0, x), kLargestSide);
+    auto h = wholeNumber(std::string_view(text).substr(x + 1), kLargestSide);
+    if (!w || !h || *w < kSmallestSide || *h < kSmallestSide) return false;
+    width = int(*w);
+    height = int(*h);
+    return true;
+}
+
 bool readSeconds(const std::string& text, double& out) {
     auto v = decimalNumber(text);
     if (!v || *v < kShortestFrameTime || *v > kLongestFrameTime) return false;
@@ -21,8 +35,8 @@ bool readSeconds(const std::string& text, double& out) {
 } // namespace
 
 const char* usageText() {
-    return "usage: starhop [--scene NAME] [--store FILE] [--frames N] [--screenshot FILE.png] [--record FILE "
-           "[--dt SECONDS]]\n"
+    return "usage: starhop [--scene NAME] [--store FILE] [--frames N] [--screenshot FILE.png] [--window WxH] "
+           "[--record FILE [--dt SECONDS]]\n"
            "       starhop --headless --scene NAME [--frames N] [--dt SECONDS] [--input FILE] [--store "
            "FILE]\n"
            "       starhop --list-scenes\n"
@@ -57,6 +71,9 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             if (!value(o.storeFile)) return {std::nullopt, "--store needs a file"};
         } else if (arg == "--record") {
             if (!value(o.recordFile) || o.recordFile.empty()) return {std::nullopt, "--record needs a file"};
+        } else if (arg == "--window") {
+            if (!value(v) || !readWindowSize(v, o.windowWidth, o.windowHeight))
+                return {std::nullopt, "--window needs a size like 1560x720, each side from 64 to 8192"};
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file"};
         } else {

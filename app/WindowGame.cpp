@@ -17,7 +17,6 @@
 namespace starhop {
 
 namespace {
-constexpr draw::ScreenSize kWindowSize{1280, 720};
 // A controller stick pushed this far counts as a full push, like the arrow keys.
 constexpr float kStickPush = 0.5f;
 constexpr const char* kOptionsScene = "ConfigScene";
@@ -53,7 +52,7 @@ bool WindowGame::start(const Options& options) {
         return false;
     }
     std::string assets = assetsDirectory();
-    auto drawer = draw::openWindowDrawer("Starhop", kWindowSize, assets);
+    auto drawer = draw::openWindowDrawer("Starhop", {options.windowWidth, options.windowHeight}, assets);
     if (!drawer) return false;
     WorldSettings settings;
     settings.assetsDir = assets;

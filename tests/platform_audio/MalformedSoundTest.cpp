@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"VolumeTooLoud", R"({"volume": 2, "notes": [{"rest": 0.1}]})", "\"volume\" is 2.0"},
         MalformedCase{"RepeatNotWhole", R"({"repeat": 1.5, "notes": [{"rest": 0.1}]})", "whole number"},
         MalformedCase{"TooLong", R"({"repeat": 40, "notes": [{"rest": 10}]})", "longer than 300.0 s"},
-        MalformedCase{"BeatsWithoutTempo", R"({"notes": ["C4 1"]})", "note 1: beats need the sound's \"tempo\""},
+        MalformedCase{"BeatsWithoutTempo", R"({"voices": [{"wave": "sine", "notes": ["C4 1"]}]})", "voice 1, note 1: beats need the sound's \"tempo\""},
         MalformedCase{"UnknownNoteName", R"({"tempo": 120, "notes": [{"wave": "sine", "note": "H4", "beats": 1}]})",
                       "unknown note \"H4\""},
         MalformedCase{"NoteWithoutOctave", R"({"tempo": 120, "voices": [{"wave": "sine", "notes": ["C# 1"]}]})",
