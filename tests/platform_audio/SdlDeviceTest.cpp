@@ -81,6 +81,9 @@ TEST_F(SdlDevice, RestartingTheLoopingTrackStartsItAgain) {
 TEST_F(SdlDevice, PausingHoldsEverySoundAndResumingLetsThemGoOn) {
     device->playMusic(music, 0.6f);
     device->playOneShot(boom, 0.5f);
+    // The mixer marks a pause with the tick count, and tick 0 (the device opened this very
+    // millisecond) reads as no pause at all.
+    SDL_Delay(2);
     device->setPaused(true);
     EXPECT_EQ(Mix_Paused(-1), 2);
     EXPECT_TRUE(device->stats().paused);
