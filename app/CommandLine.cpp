@@ -36,9 +36,9 @@ bool readSeconds(const std::string& text, double& out) {
 
 const char* usageText() {
     return "usage: starhop [--scene NAME] [--store FILE] [--frames N] [--screenshot FILE.png] [--window WxH] "
-           "[--record FILE [--dt SECONDS]]\n"
+           "[--record FILE [--dt SECONDS]] [--seed N]\n"
            "       starhop --headless --scene NAME [--frames N] [--dt SECONDS] [--input FILE] [--store "
-           "FILE]\n"
+           "FILE] [--seed N]\n"
            "       starhop --list-scenes\n"
            "       starhop --check-levels [--scene NAME]\n";
 }
@@ -69,6 +69,9 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             if (!value(o.inputFile)) return {std::nullopt, "--input needs a file"};
         } else if (arg == "--store") {
             if (!value(o.storeFile)) return {std::nullopt, "--store needs a file"};
+        } else if (arg == "--seed") {
+            if (!value(v) || !(o.seed = wholeNumber(v, kLargestSeed)))
+                return {std::nullopt, "--seed needs a whole number from 0 to " + std::to_string(kLargestSeed)};
         } else if (arg == "--record") {
             if (!value(o.recordFile) || o.recordFile.empty()) return {std::nullopt, "--record needs a file"};
         } else if (arg == "--window") {

@@ -51,6 +51,7 @@ nlohmann::json headlessReport(World& world, long frames) {
     report["scene"] = world.activeSceneName();
     report["frames"] = frames;
     report["clock"] = world.clock();
+    report["seed"] = world.settings().randomSeed;
     nlohmann::json events = nlohmann::json::array();
     for (const auto& e : world.events().events()) {
         nlohmann::json entry = {{"frame", e.frame}, {"type", e.type}};
@@ -94,6 +95,8 @@ int runHeadless(const Options& options) {
     settings.fixedFrameTime =
         options.frameTime > 0.0 ? options.frameTime : input.frameTime().value_or(kDefaultFrameTime);
     input.timeControlsBy(settings.fixedFrameTime);
+    // Likewise its seed wins over the recorded one; a run that names none still repeats.
+    settings.randomSeed = uint32_t(options.seed.value_or(input.seed().value_or(kDefaultSeed)));
     // Sign-ins and scores of a headless run are forgotten with it, whatever store it plays on.
     std::unique_ptr<GameServices> services = openInMemoryGameServices();
     services->activate();

@@ -24,7 +24,8 @@ json failedCheck(const std::string& scene, const std::string& problem) {
 // The entry as a reader looks for it: which level, how its run went, then the verdict.
 nlohmann::ordered_json inReadingOrder(const json& result) {
     nlohmann::ordered_json entry;
-    for (const char* key : {"scene", "finished", "time", "stars", "deaths", "frames", "ok", "problems"})
+    for (const char* key :
+         {"scene", "seed", "finished", "time", "stars", "deaths", "frames", "ok", "problems"})
         if (result.contains(key)) entry[key] = result[key];
     return entry;
 }

@@ -1,6 +1,7 @@
 #include "app/LevelReplay.hpp"
 
 #include "app/InputScript.hpp"
+#include "app/RunLimits.hpp"
 #include "game/level/BossScenes.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/LevelOrder.hpp"
@@ -74,6 +75,9 @@ public:
         WorldSettings settings;
         settings.assetsDir = assetsDir_;
         settings.fixedFrameTime = frameTime_;
+        // ...and draws what it drew when it was recorded.
+        settings.randomSeed = uint32_t(input_.seed().value_or(kDefaultSeed));
+        result["seed"] = settings.randomSeed;
         world_ = std::make_unique<World>(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),
                                          draw::openHeadlessDrawer());
         services_->activate();

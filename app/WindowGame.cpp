@@ -2,6 +2,7 @@
 
 #include "app/Assets.hpp"
 #include "app/QuitSignal.hpp"
+#include "app/RunLimits.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <unistd.h>
 
 namespace starhop {
@@ -19,6 +21,12 @@ namespace starhop {
 namespace {
 // A controller stick pushed this far counts as a full push, like the arrow keys.
 constexpr float kStickPush = 0.5f;
+
+// A window game plays new draws each launch unless a seed is asked for (to replay a run).
+uint32_t freshSeed() {
+    std::random_device entropy;
+    return uint32_t(entropy() % (uint32_t(kLargestSeed) + 1u));
+}
 constexpr const char* kOptionsScene = "ConfigScene";
 
 // The launch benchmark passes a pipe in STARHOP_FIRST_FRAME_FD and times the byte written to it.
@@ -57,6 +65,7 @@ bool WindowGame::start(const Options& options) {
     WorldSettings settings;
     settings.assetsDir = assets;
     settings.fixedFrameTime = options.frameTime;
+    settings.randomSeed = options.seed ? uint32_t(*options.seed) : freshSeed();
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has

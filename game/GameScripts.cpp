@@ -4,6 +4,7 @@
 #include "game/camera/CameraFollow.hpp"
 #include "game/camera/RegisterScreenEdges.hpp"
 #include "game/camera/RegisterVerticalCameras.hpp"
+#include "game/hazards/RegisterHazards.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/InLevelMenu.hpp"
 #include "game/level/LevelExits.hpp"
@@ -145,6 +146,8 @@ void registerGameScripts() {
     registerCamera(r, s);
     registerVerticalCameras(r);
     registerProps(r, s);
+    registerTriggerProps(r);
+    registerHazards(r, s);
     registerBosses(r, s);
     registerLevelSelect(r);
     registerMainMenu(r, s);

@@ -30,6 +30,7 @@ void LevelSelectScript::start() {
     setLabel(textLifes, "\u221e");
     otherAnimExecute = false;
     numeroJogadas.assign(kLevelEntryCount, 0);
+    starCounts.assign(kRegularLevelCount, 0);
 
     readGroupStars(0, somaBoss01);
     readGroupStars(1, somaBoss02);
@@ -48,6 +49,7 @@ void LevelSelectScript::start() {
     world.targetFrameRate = kTargetFrameRate;
     if (AudioSource* source = levelSelectAudioSource.get())
         source->volume = SliderSoundEffectScript::volumeSoundEffect;
+    showEntryLooks();
 }
 
 void LevelSelectScript::readGroupStars(int group, int& sum) {
@@ -56,6 +58,7 @@ void LevelSelectScript::readGroupStars(int group, int& sum) {
     for (int k = first; k < first + kLevelsPerGroup; ++k) {
         const int stars = readProgress(store, keyStars[k], progress::kStarCount);
         setLabel(textsStars[k], starCountLabel(stars));
+        starCounts[k] = stars;
         sum += stars;
     }
 }
@@ -69,6 +72,11 @@ void LevelSelectScript::validate(const SceneCheck& check) const {
     atLeast("keyStars", keyStars.size(), kRegularLevelCount, "regular level");
     atLeast("textsStars", textsStars.size(), kRegularLevelCount, "regular level");
     atLeast("keyNumeroJogadas", keyNumeroJogadas.size(), kLevelEntryCount, "level and boss level");
+    // The entries' looks are optional, but come whole: one entry per level and a best time for each.
+    if (!levelEntries.empty()) {
+        atLeast("levelEntries", levelEntries.size(), kLevelEntryCount, "level and boss level");
+        atLeast("keyBestTimes", keyBestTimes.size(), kRegularLevelCount, "regular level");
+    }
 }
 
 // ---------------------------------------------------------------- frame step

@@ -3,6 +3,7 @@
 // opens its boss level, and the star total; opens an entry when the level gating it has been
 // entered (and, for a boss, when its group has the stars), and otherwise shows one warning at a
 // time for 11 seconds. It is also where the game settles on 60 frames a second.
+#include "game/menus/LevelEntryLook.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/FieldValues.hpp"
 #include "platform/core/Handle.hpp"
@@ -43,6 +44,11 @@ public:
     SoundRef buttonSound;
     // Says so when an open entry's level is not in the game yet, instead of loading nothing.
     Ref<Text> missingSceneText;
+    // The entry of each level, in the order of the star tables (the regular levels, then the three
+    // bosses), dressed at start-up for what a press would do and what the player has done there.
+    std::vector<Ref<GameObject>> levelEntries;
+    // Best time keys of the regular levels, entry k for level k like keyStars.
+    std::vector<std::string> keyBestTimes;
 
     void start() override;
     void update() override;
@@ -62,6 +68,8 @@ public:
 
 private:
     void readGroupStars(int group, int& sum);
+    void showEntryLooks();
+    EntryLook lookOfEntry(const GameObject& entry, int level) const;
     void selectBossLevel(int num, int sum, int bossGate);
     bool gatingLevelEntered(int num) const;
     std::string sceneForEntry(int num) const;
@@ -75,6 +83,7 @@ private:
     int somaBoss02 = 0;
     int somaBoss03 = 0;
     std::vector<int> numeroJogadas;
+    std::vector<int> starCounts; // of the regular levels, as read at start-up
     bool otherAnimExecute = false;
     double missingSceneUntil = 0.0; // game clock at which the missing-level note is taken down
 };

@@ -24,6 +24,8 @@ void registerLevelSelect(ComponentRegistry& r) {
         .field("levelSelectAudioSource", &L::levelSelectAudioSource)
         .field("buttonSound", &L::buttonSound)
         .field("missingSceneText", &L::missingSceneText)
+        .field("levelEntries", &L::levelEntries)
+        .field("keyBestTimes", &L::keyBestTimes)
         .method("SelectSceneLevelOne", &L::SelectSceneLevelOne)
         .method("SelectSceneOtherLevels", &L::SelectSceneOtherLevels)
         .method("SelectBoss01Level", &L::SelectBoss01Level)

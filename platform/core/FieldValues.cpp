@@ -33,6 +33,20 @@ void readValue(const nlohmann::json& v, std::string& out, BindContext& ctx) {
     out = v.get<std::string>();
 }
 
+void readValue(const nlohmann::json& v, char16_t& out, BindContext& ctx) {
+    if (!v.is_string()) ctx.fail("expected a text of one character");
+    const std::string text = v.get<std::string>();
+    const auto byte = [&](std::size_t i) { return unsigned(static_cast<unsigned char>(text[i])); };
+    const auto follows = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
+    if (text.empty()) out = 0;
+    else if (text.size() == 1 && byte(0) < 0x80u) out = char16_t(byte(0));
+    else if (text.size() == 2 && (byte(0) & 0xE0u) == 0xC0u && follows(1))
+        out = char16_t(((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
+    else if (text.size() == 3 && (byte(0) & 0xF0u) == 0xE0u && follows(1) && follows(2))
+        out = char16_t(((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu));
+    else ctx.fail("expected a text of one character, or an empty text");
+}
+
 static float numberAt(const nlohmann::json& v, std::size_t i, BindContext& ctx) {
     if (!v[i].is_number()) ctx.fail("expected numbers in the vector");
     return v[i].get<float>();

@@ -9,7 +9,8 @@ namespace starhop {
 
 void SpriteRenderer::appendTo(DrawContext& ctx) const {
     const Transform& t = transform();
-    Vec3 p = t.position();
+    DrawnShift shift = ctx.poses.shiftOf(gameObject());
+    Vec3 p = t.position() + shift.offset;
     Mat3 m = t.worldMatrix();
     float sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
     float sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
@@ -19,7 +20,7 @@ void SpriteRenderer::appendTo(DrawContext& ctx) const {
     s.y = p.y;
     s.width = size.x * sx;
     s.height = size.y * sy;
-    s.angleDegrees = t.planeAngleDegrees();
+    s.angleDegrees = t.planeAngleDegrees() + shift.degrees;
     s.flipX = t.mirrored();
     s.tint = color;
     s.order = order;

@@ -1,6 +1,7 @@
 #pragma once
 // What objects show in the world: sprites and the orthographic camera.
 #include "platform/core/Component.hpp"
+#include "platform/core/DrawnPoses.hpp"
 #include "platform/core/FieldValues.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
@@ -10,6 +11,7 @@ namespace starhop {
 struct DrawContext {
     draw::DrawList& list;
     draw::ScreenSize screen;
+    const DrawnPoses& poses;
 };
 
 class SpriteRenderer : public Component {

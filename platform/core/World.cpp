@@ -63,6 +63,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     unloadScene();
     sceneName_ = scene.name;
     ++sceneId_;
+    random_.reseed(settings_.randomSeed, uint32_t(sceneId_));
     store_->flush();
     logEvent("scene_load", {{"scene", sceneName_}});
     adopt(std::move(scene.objects));
@@ -332,6 +333,8 @@ void World::fixedStep() {
             b->syncedPosition = p;
             b->syncedAngle = angle;
         }
+        b->previousPosition = b->syncedPosition;
+        b->previousAngle = b->syncedAngle;
     }
     physics_->step(kFixedStep);
     for (BodyBinding* b : bodies_) {

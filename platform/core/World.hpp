@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
+#include "platform/core/RandomSource.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
@@ -30,6 +31,8 @@ struct WorldSettings {
     std::string assetsDir;
     // Forced frame time for deterministic runs; 0 uses the measured frame time.
     double fixedFrameTime = 0.0;
+    // The run's seed: every scene load seeds the random source from it, so a run replays exactly.
+    uint32_t randomSeed = 0;
 };
 
 struct BodyBinding; // physics glue, see Physics2D.hpp
@@ -92,6 +95,8 @@ public:
     void quit(); // application quit: every script's quit step, then the store is flushed
 
     // --- services ---
+    // Every random draw of the game comes from here; it is seeded afresh at each scene load.
+    RandomSource& random() { return random_; }
     physics::PhysicsWorld& physics() { return *physics_; }
     audio::AudioDevice& audio() { return *audio_; }
     Store& store() { return *store_; }
@@ -137,6 +142,7 @@ private:
     std::unique_ptr<physics::PhysicsWorld> physics_;
     std::unique_ptr<SceneLoader> loader_;
     EventLog events_;
+    RandomSource random_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<ObjectId> keptAcrossScenes_;

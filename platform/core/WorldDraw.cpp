@@ -45,7 +45,8 @@ void World::buildDrawList(draw::DrawList& list) {
             list.camera.background = camera->background;
         }
     }
-    DrawContext ctx{list, screen};
+    DrawnPoses poses(bodies_, float(fixedAccumulator_ / kFixedStep));
+    DrawContext ctx{list, screen, poses};
     for (auto& object : objects_) {
         if (!object->activeInHierarchy()) continue;
         for (auto& c : object->components())

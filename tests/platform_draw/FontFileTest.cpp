@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 class FontFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets_ = fs::path(::testing::TempDir()) /
-                  ("starhop_fonts_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        assets_ =
+            fs::path(::testing::TempDir()) /
+            ("starhop_fonts_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(assets_);
         fs::create_directories(assets_);
     }
@@ -51,7 +52,8 @@ std::vector<uint32_t> codePoints(const std::string& text) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) point = (point << 6) | (text[i + k] & 0x3F);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (text[i + k] & 0x3F);
         points.push_back(point);
         i += length;
     }
@@ -76,7 +78,8 @@ TEST(GameFont, CoversEveryCharacterTheGameWrites) {
         const FontPtr font(TTF_OpenFont(chosen.c_str(), 24));
         ASSERT_TRUE(font) << TTF_GetError();
         for (uint32_t point : used)
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), point)) << chosen << " lacks U+" << std::hex << point;
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), point))
+                << chosen << " lacks U+" << std::hex << point;
     }
     TTF_Quit();
 }
