@@ -48,6 +48,8 @@ void ScreenColliderManager::awake() {
 }
 
 void ScreenColliderManager::start() {
+    // A level's shared template cannot point at the level's own camera; the main camera stands in.
+    if (!cam) cam.reset(World::current().findWithTag("MainCamera"));
     scene = World::current().activeSceneName();
     if (guardsBottom(scene)) bottom = emptyObject("Bottom");
     CreateScreenColliders();

@@ -16,7 +16,7 @@ public:
     static constexpr float kStripThickness = 0.1f;
 
     // Scene values.
-    Ref<GameObject> cam; // the camera, under which the strips are placed
+    Ref<GameObject> cam; // the camera, under which the strips are placed; unset: the main camera
 
     // Scenes whose bottom edge is lethal too.
     static bool guardsBottom(const std::string& sceneName);

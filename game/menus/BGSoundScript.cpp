@@ -34,6 +34,9 @@ void BGSoundScript::SetUp() {
     DiscoveryRange();
     range_atual = aux_range;
     if (auto* own = gameObject().getComponent<AudioSource>()) own->SetVolume(SliderMusicScript::volumeSound);
+    // Only a top object outlives its scene on its own; under another object (a level's shared
+    // controller) the music would take that object along into every later scene.
+    if (transform().parent()) transform().setParent(nullptr, true);
     world.keepAcrossScenes(&gameObject());
     if (AudioSource* source = BGAudioSource.get()) {
         source->clip = trackOfGroup(range_atual);

@@ -101,6 +101,17 @@ TEST_F(Music, OneMusicObjectSurvivesAnyRunOfSceneChanges) {
     }
 }
 
+// A level's shared controller may carry the music object; the music leaves it behind with its scene.
+TEST_F(Music, AMusicObjectUnderAnotherObjectSurvivesAlone) {
+    open(scene("Level01", {{{"name", "Controller"}, {"children", {{{"template", "Music"}}}}}}));
+    ASSERT_NE(BGSoundScript::Instance(), nullptr);
+    EXPECT_EQ(BGSoundScript::Instance()->parentObject(), nullptr);
+    open(scene("Level02", {}));
+    EXPECT_EQ(play.world().findByName("Controller"), nullptr);
+    EXPECT_EQ(musicObjects(play.world()), 1);
+    EXPECT_EQ(heard().music, "music_group1");
+}
+
 TEST_F(Music, TheSameGroupPlaysOnAndAnotherGroupStartsFromTheBeginning) {
     open(musicScene("MainMenu"));
     EXPECT_EQ(heard().musicStarts, 1);

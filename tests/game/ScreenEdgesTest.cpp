@@ -106,6 +106,13 @@ TEST_F(ScreenEdges, AnOffCentreCameraLeavesTheTopAndLeftWhereACentredOneWouldHav
     expectBox(strip("Right"), {5.0f + kHalfWidth, 5.0f + kHalfWidth + 0.1f, -5.0f, 5.0f}, "Right");
 }
 
+TEST_F(ScreenEdges, WithoutACameraGivenTheStripsHangUnderTheMainCamera) {
+    play.load(scene("Level48", {cameraAt(2.0f), {{"name", "ScreenEdges"}, {"components", {{{"type", "ScreenColliderManager"}}}}}}));
+    play.frame();
+    for (const char* name : {"Top", "Bottom", "Left", "Right"})
+        EXPECT_EQ(strip(name)->parentObject(), play.world().findByName("MainCamera")) << name;
+}
+
 TEST_F(ScreenEdges, StripsFollowTheCamera) {
     open("Level01");
     const Box before = boxOf(*strip("Left"));
