@@ -54,6 +54,8 @@ public:
     TemplateRef prefabJoystick = nullptr;
     int bossFinishLevel = 0;
     std::string bossChaveLevel;
+    // The result screen's note on what the next star asks of the best time.
+    Ref<Text> nextStarText;
 
     // Shared across the game for the whole run.
     static int contagem_inteiro;

@@ -7,6 +7,7 @@
 #include "game/level/GameManager.hpp"
 #include "game/level/RunClockText.hpp"
 #include "game/level/StarAward.hpp"
+#include "game/level/StarTimes.hpp"
 #include "game/menus/MainMenuScript.hpp"
 #include "game/menus/ProgressKeys.hpp"
 #include "platform/core/AudioSource.hpp"
@@ -45,7 +46,9 @@ void showStarPicture(const Ref<Image>& picture, const SpriteRef& sprite) {
 }
 } // namespace
 
-void GameManager::defineCompletionSequences() { defineSequence("GameOver", [this] { return GameOver(); }); }
+void GameManager::defineCompletionSequences() {
+    defineSequence("GameOver", [this] { return GameOver(); });
+}
 
 Sequence GameManager::GameOver() {
     gameover_booleana = false;
@@ -127,6 +130,8 @@ void GameManager::awardLevelStars() {
         if (earned && std::size_t(i) < stars_effect.size()) playBurst(stars_effect[i]);
         showStarPicture(estrelas[i], earned ? stardark : star);
     }
+    if (Text* note = nextStarText.get())
+        note->text = nextStarNote(stars, tempos_estrelas[0], tempos_estrelas[1]);
 
     Store& store = World::current().store();
     if (!starsCount.empty()) writeProgressNow(store, starsCount, stars);

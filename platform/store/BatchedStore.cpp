@@ -1,8 +1,19 @@
 #include "platform/store/BatchedStore.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <iostream>
 
 namespace starhop::store {
+namespace {
+
+// Bit for bit, so a float that only changed sign (0 and -0) or a NaN still counts as what it is.
+bool sameStoredValue(const StoredValue& a, const StoredValue& b) {
+    return a.isFloat == b.isFloat && a.intValue == b.intValue &&
+           std::bit_cast<uint32_t>(a.floatValue) == std::bit_cast<uint32_t>(b.floatValue);
+}
+
+} // namespace
 
 BatchedStore::BatchedStore(ValueMap values, std::unique_ptr<ProgressDatabase> database)
     : values_(std::move(values)), database_(std::move(database)) {}
@@ -34,6 +45,9 @@ void BatchedStore::setFloat(const std::string& key, float value) {
 }
 
 void BatchedStore::set(const std::string& key, StoredValue value) {
+    // A slider followed every frame sets its value again and again; only a change is worth a write.
+    if (const auto found = values_.find(key); found != values_.end() && sameStoredValue(found->second, value))
+        return;
     values_[key] = value;
     pending_.insert(key);
 }
