@@ -3,6 +3,7 @@
 #include "app/Assets.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
+#include "app/StoreNotice.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/SceneError.hpp"
@@ -77,8 +78,9 @@ bool WindowGame::start(const Options& options) {
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
-    // already moved an unreadable file aside. Activated now so the menu finds it when it opens.
-    services_ = openLocalGameServices(storePath);
+    // already moved an unreadable file aside. When the store could not use the file, neither can the
+    // scores: they live in memory with the rest. Activated now so the menu finds it when it opens.
+    services_ = store->keepsProgress() ? openLocalGameServices(storePath) : openInMemoryGameServices();
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
@@ -240,6 +242,7 @@ bool WindowGame::frame() {
     // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
     services_->pump();
     world_->buildDrawList(drawList_);
+    if (auto notice = storeNoticeText(world_->store())) addStoreNotice(drawList_, *notice, world_->drawer().screenSize());
     world_->drawer().draw(drawList_);
     if (world_->drawer().framesDrawn() == 1) signalFirstFrame();
     if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;
