@@ -3,7 +3,9 @@
 #include "app/Assets.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
+#include "app/StoreNotice.hpp"
 #include "game/GameScripts.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/GameServices.hpp"
@@ -19,7 +21,6 @@
 namespace starhop {
 
 namespace {
-constexpr draw::ScreenSize kWindowSize{1280, 720};
 // A controller stick pushed this far counts as a full push, like the arrow keys.
 constexpr float kStickPush = 0.5f;
 
@@ -61,17 +62,25 @@ bool WindowGame::start(const Options& options) {
         return false;
     }
     std::string assets = assetsDirectory();
-    auto drawer = draw::openWindowDrawer("Starhop", kWindowSize, assets);
+    if (!options.inputFile.empty() && !readReplay(options.inputFile)) return false;
+    auto drawer = draw::openWindowDrawer("Starhop", {options.windowWidth, options.windowHeight}, assets);
     if (!drawer) return false;
     WorldSettings settings;
     settings.assetsDir = assets;
     settings.fixedFrameTime = options.frameTime;
-    settings.randomSeed = options.seed ? uint32_t(*options.seed) : freshSeed();
+    // A replayed run plays at the frame time it was recorded with, so it takes the same path.
+    if (replay_ && settings.fixedFrameTime <= 0.0)
+        settings.fixedFrameTime = replay_->frameTime().value_or(kDefaultFrameTime);
+    if (replay_) replay_->timeControlsBy(settings.fixedFrameTime);
+    // A replayed run draws what it drew when it was recorded.
+    const std::optional<long> replaySeed = replay_ ? replay_->seed() : std::nullopt;
+    settings.randomSeed = options.seed ? uint32_t(*options.seed) : replaySeed ? uint32_t(*replaySeed) : freshSeed();
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
-    // already moved an unreadable file aside. Activated now so the menu finds it when it opens.
-    services_ = openLocalGameServices(storePath);
+    // already moved an unreadable file aside. When the store could not use the file, neither can the
+    // scores: they live in memory with the rest. Activated now so the menu finds it when it opens.
+    services_ = store->keepsProgress() ? openLocalGameServices(storePath) : openInMemoryGameServices();
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
@@ -83,6 +92,32 @@ bool WindowGame::start(const Options& options) {
     lastCounter_ = SDL_GetPerformanceCounter();
     running_ = true;
     return true;
+}
+
+bool WindowGame::readReplay(const std::string& path) {
+    auto text = files::readText(path);
+    if (!text) {
+        std::fprintf(stderr, "starhop: cannot read the input file %s\n", path.c_str());
+        return false;
+    }
+    try {
+        replay_ = InputScript::parse(*text);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "starhop: %s: %s\n", path.c_str(), e.what());
+        return false;
+    }
+    return true;
+}
+
+// The recorded controls play along with the live ones: a look at a recorded run can still be paused.
+void WindowGame::addReplayedControls(InputFrame& input) {
+    InputFrame recorded = replay_->frame(world_->frameCount() + 1);
+    if (input.axis == 0.0f) input.axis = recorded.axis;
+    input.jumpPresses += recorded.jumpPresses;
+    input.slidePresses += recorded.slidePresses;
+    input.clicks.insert(input.clicks.end(), recorded.clicks.begin(), recorded.clicks.end());
+    input.sliderValues.insert(input.sliderValues.end(), recorded.sliderValues.begin(),
+                              recorded.sliderValues.end());
 }
 
 float WindowGame::horizontalFromControls() const {
@@ -173,6 +208,7 @@ bool WindowGame::frame() {
     if (quitSignalled()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
+    if (replay_) addReplayedControls(input);
     Uint64 now = SDL_GetPerformanceCounter();
     double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
@@ -185,6 +221,7 @@ bool WindowGame::frame() {
     // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
     services_->pump();
     world_->buildDrawList(drawList_);
+    if (auto notice = storeNoticeText(world_->store())) addStoreNotice(drawList_, *notice, world_->drawer().screenSize());
     world_->drawer().draw(drawList_);
     if (world_->drawer().framesDrawn() == 1) signalFirstFrame();
     if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;

@@ -2,10 +2,12 @@
 // The game in a window: one call runs one frame (events, the world's frame, drawing), so the desktop
 // loop and a browser's scheduler can both drive it.
 #include "app/CommandLine.hpp"
+#include "app/InputScript.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/draw/DrawList.hpp"
 
 #include <memory>
+#include <optional>
 #include <SDL.h>
 
 namespace starhop {
@@ -29,12 +31,15 @@ private:
     InputFrame gatherInput();
     void handleKey(const SDL_KeyboardEvent& key, InputFrame& input);
     float horizontalFromControls() const;
+    bool readReplay(const std::string& path);
+    void addReplayedControls(InputFrame& input);
 
     // Declared before the world so that it outlives every script that may still use it.
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<World> world_;
     draw::DrawList drawList_;
     Options options_;
+    std::optional<InputScript> replay_; // --input: recorded controls played in the window
     SDL_GameController* controller_ = nullptr;
     bool running_ = false;
     bool finished_ = false;

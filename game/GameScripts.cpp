@@ -7,13 +7,14 @@
 #include "game/level/GameManager.hpp"
 #include "game/level/InLevelMenu.hpp"
 #include "game/level/LevelExits.hpp"
-#include "game/menus/RegisterMainMenu.hpp"
+#include "game/level/StarTimesNote.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
+#include "game/menus/RegisterMainMenu.hpp"
 #include "game/menus/SliderMusicScript.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
-#include "game/props/RegisterProps.hpp"
 #include "game/player/CrouchCollider.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
+#include "game/props/RegisterProps.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/ui/Image.hpp"
@@ -57,6 +58,7 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("prefabJoystick", &G::prefabJoystick)
         .field("bossFinishLevel", &G::bossFinishLevel)
         .field("bossChaveLevel", &G::bossChaveLevel)
+        .field("nextStarText", &G::nextStarText)
         .method("ChangeScene", &G::ChangeScene)
         .method("BacktoMenu", &G::BacktoMenu)
         .method("BacktoMenuNoLifes", &G::BacktoMenuNoLifes);
@@ -65,6 +67,7 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("panel", &InLevelMenu::panel)
         .method("Open", &InLevelMenu::Open)
         .method("Close", &InLevelMenu::Close);
+    r.add<StarTimesNote>("StarTimesNote").field("label", &StarTimesNote::label);
     r.add<LevelExits>("LevelExits")
         .method("Retry", &LevelExits::Retry)
         .method("Next", &LevelExits::Next)
@@ -108,7 +111,8 @@ void registerPlayer(ComponentRegistry& r, StaticFields& s) {
 
 void registerMenus(ComponentRegistry& r, StaticFields& s) {
     r.add<SliderMusicScript>("SliderMusicScript").field("slideSound", &SliderMusicScript::slideSound);
-    r.add<SliderSoundEffectScript>("SliderSoundEffectScript").field("slideSound", &SliderSoundEffectScript::slideSound);
+    r.add<SliderSoundEffectScript>("SliderSoundEffectScript")
+        .field("slideSound", &SliderSoundEffectScript::slideSound);
     s.add("SliderMusicScript.volumeSound", &SliderMusicScript::volumeSound);
     s.add("SliderSoundEffectScript.volumeSoundEffect", &SliderSoundEffectScript::volumeSoundEffect);
 }

@@ -51,6 +51,8 @@ public:
     TemplateRef prefabJoystick = nullptr;
     int bossFinishLevel = 0;
     std::string bossChaveLevel;
+    // The result screen's note on what the next star asks of the best time.
+    Ref<Text> nextStarText;
 
     // Shared across the game for the whole run.
     static int contagem_inteiro;
@@ -95,8 +97,9 @@ private:
     Sequence GameOver();
     void showResultTexts();
     void clearLevelForResult();
-    void awardBossStars();
-    void awardLevelStars();
+    // Each says whether the star total goes to the leaderboard.
+    bool awardBossStars();
+    bool awardLevelStars();
     void reportStarTotal();
     Sequence Scene(std::string cena);
     void recreateLevelObjects();

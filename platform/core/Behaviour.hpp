@@ -35,6 +35,7 @@ public:
     // Starts an unnamed sequence.
     void startSequence(Sequence sequence);
 
+    Behaviour* asBehaviour() override { return this; }
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 

@@ -6,9 +6,20 @@
 
 namespace starhop {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
+
+// The per-frame steps a component type has code of its own for. The world keeps a list of the
+// components for each step and walks only those, so a level full of still scenery costs its frame
+// nothing. Types made by the registry know theirs; any other component takes part in every step.
+namespace frame_steps {
+constexpr unsigned kFixedUpdate = 1u << 0;
+constexpr unsigned kUpdate = 1u << 1;
+constexpr unsigned kFrameTick = 1u << 2;
+constexpr unsigned kAll = ~0u;
+} // namespace frame_steps
 
 // What a component sees of the scene file it came from once every field of that file is bound: the
 // file's objects, and a way to refuse the file in the loader's own words. Checks that need the whole
@@ -42,10 +53,16 @@ public:
     // Called by the scene loader for each component of a scene file, after all its fields are bound.
     virtual void validate(const SceneCheck& /*check*/) const {}
 
+    // The script this component is, if it is one.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+    unsigned frameSteps() const { return frameSteps_; }
+    void setFrameSteps(unsigned steps) { frameSteps_ = steps; }
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     std::string typeName_;
+    unsigned frameSteps_ = frame_steps::kAll;
 };
 
 } // namespace starhop

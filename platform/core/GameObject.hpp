@@ -4,6 +4,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Transform.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ private:
     bool lastActiveInHierarchy_ = true;
     bool destroyRequested_ = false;
     World* world_ = nullptr;
+    uint64_t frameOrder_ = 0; // when it joined the world; the frame visits objects in this order
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -2,6 +2,7 @@
 // Component types by the names scene files use, with their fields bound by name. Engine components
 // and the game's scripts register the same way; a scene that names an unknown type or field, or
 // gives a value of the wrong type, is refused.
+#include "platform/core/Behaviour.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/FieldValues.hpp"
 
@@ -32,6 +33,19 @@ struct ComponentType {
     std::map<std::string, FieldBinder> fields;
     std::map<std::string, MethodBinder> methods;
 };
+
+// The frame steps T has code of its own for: a step it inherits unchanged from the engine's base
+// classes does nothing, so the world need not call it.
+template <class T> unsigned ownFrameSteps() {
+    unsigned steps = 0;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        if (!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>) steps |= frame_steps::kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>) steps |= frame_steps::kUpdate;
+    }
+    if (!std::is_same_v<decltype(&T::frameTick), void (Component::*)(World&, float)>)
+        steps |= frame_steps::kFrameTick;
+    return steps;
+}
 
 template <class T> class TypeBuilder {
 public:
@@ -77,7 +91,11 @@ public:
     template <class T> TypeBuilder<T> add(const std::string& name) {
         ComponentType& type = types_[name];
         type.name = name;
-        type.make = [] { return std::make_unique<T>(); };
+        type.make = [] {
+            auto made = std::make_unique<T>();
+            made->setFrameSteps(ownFrameSteps<T>());
+            return made;
+        };
         type.fields.clear();
         return TypeBuilder<T>(type);
     }

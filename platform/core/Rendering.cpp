@@ -6,21 +6,38 @@
 
 namespace starhop {
 
-void SpriteRenderer::appendTo(DrawContext& ctx) const {
+const SpriteRenderer::Placement& SpriteRenderer::placement() const {
     const Transform& t = transform();
-    DrawnShift shift = ctx.poses.shiftOf(gameObject());
-    Vec3 p = t.position() + shift.offset;
-    Mat3 m = t.worldMatrix();
-    float sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
-    float sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+    if (placement_.version == t.worldVersion()) return placement_;
+    const Mat3 m = t.worldMatrix();
+    placement_.version = t.worldVersion();
+    placement_.position = t.position();
+    placement_.scaleX = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
+    placement_.scaleY = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+    placement_.angle = t.planeAngleDegrees();
+    placement_.mirrored = t.mirrored();
+    return placement_;
+}
+
+void SpriteRenderer::appendTo(DrawContext& ctx) const {
+    const Placement& at = placement();
+    const DrawnShift shift = ctx.poses.shiftOf(gameObject());
+    const Vec3 p = at.position + shift.offset;
+    const float width = size.x * at.scaleX;
+    const float height = size.y * at.scaleY;
+    // Half the sides together reach at least as far as the farthest corner, at any rotation.
+    const float reach = 0.5f * (std::fabs(width) + std::fabs(height));
+    if (p.x + reach < ctx.visible.left || p.x - reach > ctx.visible.right || p.y + reach < ctx.visible.bottom ||
+        p.y - reach > ctx.visible.top)
+        return;
     draw::WorldSprite s;
     s.sprite = sprite.name;
     s.x = p.x;
     s.y = p.y;
-    s.width = size.x * sx;
-    s.height = size.y * sy;
-    s.angleDegrees = t.planeAngleDegrees() + shift.degrees;
-    s.flipX = t.mirrored();
+    s.width = width;
+    s.height = height;
+    s.angleDegrees = at.angle + shift.degrees;
+    s.flipX = at.mirrored;
     s.tint = color;
     s.order = order;
     s.offsetU = textureOffset.x;

@@ -5,6 +5,7 @@
 #include "platform/core/FieldValues.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
+#include "platform/draw/ViewTransform.hpp"
 
 namespace starhop {
 
@@ -12,6 +13,7 @@ struct DrawContext {
     draw::DrawList& list;
     draw::ScreenSize screen;
     const DrawnPoses& poses;
+    draw::WorldArea visible; // what the camera shows; sprites wholly outside it are left out
 };
 
 class SpriteRenderer : public Component {
@@ -25,6 +27,17 @@ public:
     Vec2 textureOffset;
 
     void appendTo(DrawContext& ctx) const;
+
+private:
+    // What the sprite takes from its transform, kept until the transform moves.
+    struct Placement {
+        uint64_t version = 0;
+        Vec3 position;
+        float scaleX = 1.0f, scaleY = 1.0f, angle = 0.0f;
+        bool mirrored = false;
+    };
+    const Placement& placement() const;
+    mutable Placement placement_;
 };
 
 class Camera : public Component {

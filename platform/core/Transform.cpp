@@ -4,32 +4,54 @@
 
 namespace starhop {
 
+void Transform::moved() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (Transform* child : children_) child->moved();
+}
+
+const Transform::WorldValues& Transform::world() const {
+    if (worldKnown_) return world_;
+    const Mat3 localMatrix = localRotation_ * Mat3::scale(localScale_);
+    if (parent_) {
+        const WorldValues& above = parent_->world();
+        world_.rotation = above.rotation * localRotation_;
+        world_.matrix = above.matrix * localMatrix;
+        world_.position = above.position + above.matrix * localPosition_;
+    } else {
+        world_.rotation = localRotation_;
+        world_.matrix = localMatrix;
+        world_.position = localPosition_;
+    }
+    const Vec3 up = world_.rotation.column(1);
+    world_.planeAngle = std::atan2(-up.x, up.y) * kRadToDeg;
+    static uint64_t versions = 0;
+    world_.version = ++versions;
+    worldKnown_ = true;
+    return world_;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
+    moved();
 }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
+    localRotation_ = rotationFromEuler(degrees);
+    moved();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
+    moved();
 }
 
-Mat3 Transform::worldRotation() const {
-    Mat3 local = rotationFromEuler(localEuler_);
-    return parent_ ? parent_->worldRotation() * local : local;
-}
+Mat3 Transform::worldRotation() const { return world().rotation; }
 
-Mat3 Transform::worldMatrix() const {
-    Mat3 local = rotationFromEuler(localEuler_) * Mat3::scale(localScale_);
-    return parent_ ? parent_->worldMatrix() * local : local;
-}
+Mat3 Transform::worldMatrix() const { return world().matrix; }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->position() + parent_->worldMatrix() * localPosition_;
-}
+Vec3 Transform::position() const { return world().position; }
 
 void Transform::setPosition(Vec3 world) {
     if (!parent_) {
@@ -51,7 +73,7 @@ void Transform::setEulerAngles(Vec3 worldDegrees) {
 }
 
 void Transform::rotateSelf(Vec3 degrees) {
-    setLocalEulerAngles(eulerFromRotation(rotationFromEuler(localEuler_) * rotationFromEuler(degrees)));
+    setLocalEulerAngles(eulerFromRotation(localRotation_ * rotationFromEuler(degrees)));
 }
 
 Vec3 Transform::right() const { return worldRotation().column(0); }
@@ -59,10 +81,7 @@ Vec3 Transform::up() const { return worldRotation().column(1); }
 
 bool Transform::mirrored() const { return worldRotation().column(2).z < 0.0f; }
 
-float Transform::planeAngleDegrees() const {
-    Vec3 u = up();
-    return std::atan2(-u.x, u.y) * kRadToDeg;
-}
+float Transform::planeAngleDegrees() const { return world().planeAngle; }
 
 void Transform::setParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;
@@ -76,13 +95,14 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    moved();
     if (keepWorld) {
         if (parent_) {
-            localPosition_ = parent_->worldMatrix().inverse() * (worldPos - parent_->position());
-            localEuler_ = eulerFromRotation(parent_->worldRotation().inverse() * worldRot);
+            setLocalPosition(parent_->worldMatrix().inverse() * (worldPos - parent_->position()));
+            setLocalEulerAngles(eulerFromRotation(parent_->worldRotation().inverse() * worldRot));
         } else {
-            localPosition_ = worldPos;
-            localEuler_ = eulerFromRotation(worldRot);
+            setLocalPosition(worldPos);
+            setLocalEulerAngles(eulerFromRotation(worldRot));
         }
     }
 }

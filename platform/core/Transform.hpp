@@ -1,8 +1,10 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, and the world values derived
-// from the parent chain.
+// from the parent chain. The world values are worked out once and kept until the object or one of its
+// parents moves, so the many objects that stand still cost nothing to ask, frame after frame.
 #include "platform/core/Math.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace starhop {
@@ -35,6 +37,8 @@ public:
     bool mirrored() const;
     // The in-plane angle of the object's up axis, for physics bodies and sprites (degrees, ccw).
     float planeAngleDegrees() const;
+    // Changes whenever the world values change, so what is derived from them can be kept until then.
+    uint64_t worldVersion() const { return world().version; }
 
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
@@ -43,12 +47,27 @@ public:
     GameObject& gameObject() const { return owner_; }
 
 private:
+    struct WorldValues {
+        Mat3 rotation;
+        Mat3 matrix;
+        Vec3 position;
+        float planeAngle = 0.0f;
+        uint64_t version = 0;
+    };
+    const WorldValues& world() const;
+    // Forgets the world values of this transform and everything under it. A transform whose values are
+    // not known has none known below it either, so the walk stops there.
+    void moved();
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
+    Mat3 localRotation_; // from localEuler_, worked out when it is set
+    mutable WorldValues world_;
+    mutable bool worldKnown_ = false;
 };
 
 } // namespace starhop

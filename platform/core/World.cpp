@@ -122,8 +122,11 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> tree) {
     added.reserve(tree.size());
     for (auto& object : tree) {
         object->world_ = this;
+        object->frameOrder_ = nextFrameOrder_++;
         object->lastActiveInHierarchy_ = object->activeInHierarchy();
         added.push_back(object.get());
+        for (std::size_t i = 0; i < object->components().size(); ++i)
+            frameLists_.add(frameKeyOf(object->frameOrder_, i), *object->components()[i]);
         objects_.push_back(std::move(object));
     }
     // Bodies before colliders, so every collider finds the body it belongs to.
@@ -139,12 +142,17 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> tree) {
 
 void World::awakeObject(GameObject& object) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        Behaviour* b = object.components()[i]->asBehaviour();
         if (b && !b->awoken_) {
             b->awoken_ = true;
+            if (!b->started_) frameLists_.waitingToStart.insert(frameKeyOf(object.frameOrder_, i), b);
             b->awake();
         }
     }
+}
+
+void World::componentAdded(Component& component, std::size_t index) {
+    frameLists_.add(frameKeyOf(component.gameObject().frameOrder_, index), component);
 }
 
 void World::objectActivated(GameObject& object, bool active) {
@@ -193,6 +201,10 @@ void World::destroyPending() {
                 }
             for (auto& c : o->components()) c->onLeaveWorld(*this);
         }
+        std::unordered_set<const Component*> leaving;
+        for (GameObject* o : order)
+            for (auto& c : o->components()) leaving.insert(c.get());
+        frameLists_.removeAll(leaving);
         sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.handle; }),
                          sequences_.end());
         keptAcrossScenes_.erase(std::remove_if(keptAcrossScenes_.begin(), keptAcrossScenes_.end(),
@@ -258,31 +270,26 @@ void World::resumeSequences() {
 
 // ---------------------------------------------------------------- the frame
 
-template <class F> void World::forEachBehaviour(F&& f) {
-    std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        if (!object->activeInHierarchy()) continue;
-        std::size_t components = object->components().size();
-        for (std::size_t j = 0; j < components; ++j) {
-            auto* b = dynamic_cast<Behaviour*>(object->components()[j].get());
-            if (b && b->enabled && b->started_) f(*b);
-        }
-    }
-}
-
 void World::runStartSteps() {
-    std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        if (!object->activeInHierarchy()) continue;
-        for (std::size_t j = 0; j < object->components().size(); ++j) {
-            auto* b = dynamic_cast<Behaviour*>(object->components()[j].get());
-            if (b && b->enabled && b->awoken_ && !b->started_) {
-                b->started_ = true;
-                b->start();
-            }
+    // A script woken by another's start step starts in this same walk when it comes later in the
+    // frame's order, as it would in a walk over every object.
+    const FrameKey end = frameKeyOf(nextFrameOrder_, 0);
+    const GameObject* object = nullptr;
+    bool active = false;
+    auto& waiting = frameLists_.waitingToStart;
+    for (std::size_t i = waiting.indexFrom(0); i < waiting.size() && waiting[i].key < end;) {
+        const FrameKey key = waiting[i].key;
+        Behaviour* b = waiting[i].item;
+        if (&b->gameObject() != object) {
+            object = &b->gameObject();
+            active = object->activeInHierarchy();
         }
+        if (active && b->enabled && !b->started_) {
+            b->started_ = true;
+            waiting.eraseAt(i);
+            b->start();
+        }
+        i = waiting.indexFrom(key + 1);
     }
 }
 
@@ -305,12 +312,10 @@ void World::runFrame(double measuredSeconds, const InputFrame& input) {
     }
     if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0.0;
 
-    forEachBehaviour([](Behaviour& b) { b.update(); });
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* object = objects_[i].get();
-        if (!object->activeInHierarchy()) continue;
-        for (auto& c : object->components()) c->frameTick(*this, float(dt));
-    }
+    forEachActive(frameLists_.update, [](Behaviour& b) {
+        if (b.enabled && b.started_) b.update();
+    });
+    forEachActive(frameLists_.frameTick, [&](Component& c) { c.frameTick(*this, float(dt)); });
     resumeSequences();
     destroyPending();
 
@@ -323,7 +328,9 @@ void World::runFrame(double measuredSeconds, const InputFrame& input) {
 }
 
 void World::fixedStep() {
-    forEachBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+    forEachActive(frameLists_.fixedUpdate, [](Behaviour& b) {
+        if (b.enabled && b.started_) b.fixedUpdate();
+    });
     // Transforms moved by code move their bodies.
     for (BodyBinding* b : bodies_) {
         Vec3 p = b->object->transform().position();
@@ -358,7 +365,7 @@ void World::dispatchContacts() {
         std::vector<Behaviour*> out;
         if (!o) return out;
         for (auto& c : o->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && b->awoken_) out.push_back(b);
+            if (Behaviour* b = c->asBehaviour(); b && b->enabled && b->awoken_) out.push_back(b);
         return out;
     };
     // Tell the collider's object and, when another object carries the body, that one too.
@@ -397,13 +404,10 @@ void World::unregisterBody(BodyBinding* binding) {
 }
 
 void World::quit() {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* object = objects_[i].get();
-        if (!object->activeInHierarchy()) continue;
-        for (auto& c : object->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && b->awoken_) b->onApplicationQuit();
-    }
-    store_->flush();
+    forEachActive(frameLists_.behaviours, [](Behaviour& b) {
+        if (b.enabled && b.awoken_) b.onApplicationQuit();
+    });
+    store_->flushBeforeExit();
 }
 
 } // namespace starhop

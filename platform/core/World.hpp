@@ -3,6 +3,7 @@
 // in its fixed order, time, physics, audio, the store, input and drawing.
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/EventLog.hpp"
+#include "platform/core/FrameLists.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
@@ -92,7 +93,7 @@ public:
     // --- the frame ---
     void runFrame(double measuredSeconds, const InputFrame& input);
     void buildDrawList(draw::DrawList& list);
-    void quit(); // application quit: every script's quit step, then the store is flushed
+    void quit(); // application quit: every script's quit step, then the store's last flush
 
     // --- services ---
     // Every random draw of the game comes from here; it is seeded afresh at each scene load.
@@ -112,6 +113,8 @@ public:
     void registerBody(BodyBinding* binding);
     void unregisterBody(BodyBinding* binding);
     void objectActivated(GameObject& object, bool active);
+    // A component added to an object that is already in the world joins the frame's lists.
+    void componentAdded(Component& component, std::size_t index);
     void logEvent(std::string type, nlohmann::json detail) { events_.add(frame_, std::move(type), std::move(detail)); }
     // Screen elements of active objects in drawing order (later ones on top).
     std::vector<UiElement*> uiElementsInDrawOrder() const;
@@ -133,7 +136,6 @@ private:
     void destroyPending();
     void removeObject(GameObject* object);
     void unloadScene();
-    template <class F> void forEachBehaviour(F&& f);
 
     WorldSettings settings_;
     std::unique_ptr<Store> store_;
@@ -149,6 +151,8 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<RunningSequence> sequences_;
     std::vector<BodyBinding*> bodies_;
+    FrameLists frameLists_;
+    uint64_t nextFrameOrder_ = 1;
     std::string sceneName_;
     std::string pendingScene_;
     long sceneId_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/ui/UiElement.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace starhop {
 
@@ -18,13 +19,17 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
         UiElement* element;
     };
     std::vector<Entry> entries;
-    for (auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
-        for (auto& c : object->components())
-            if (auto* element = dynamic_cast<UiElement*>(c.get())) {
-                Canvas* canvas = object->getComponentInParent<Canvas>();
-                entries.push_back({canvas ? canvas->sortingOrder : 0, element});
-            }
+    const GameObject* object = nullptr;
+    bool active = false;
+    int order = 0;
+    for (const auto& entry : frameLists_.ui) {
+        if (&entry.item->gameObject() != object) {
+            object = &entry.item->gameObject();
+            active = object->activeInHierarchy();
+            const Canvas* canvas = active ? object->getComponentInParent<Canvas>() : nullptr;
+            order = canvas ? canvas->sortingOrder : 0;
+        }
+        if (active) entries.push_back({order, entry.item});
     }
     std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.order < b.order; });
     std::vector<UiElement*> out;
@@ -36,6 +41,9 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
 void World::buildDrawList(draw::DrawList& list) {
     list.clear();
     draw::ScreenSize screen = drawer_->screenSize();
+    // A scene without a camera has no view to leave sprites out of: all of them are listed.
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    draw::WorldArea visible{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
     if (GameObject* cameraObject = findWithTag("MainCamera")) {
         Vec3 p = cameraObject->transform().position();
         list.camera.x = p.x;
@@ -44,21 +52,16 @@ void World::buildDrawList(draw::DrawList& list) {
             list.camera.halfHeight = camera->orthographicSize;
             list.camera.background = camera->background;
         }
+        visible = draw::ViewTransform(list.camera, screen).visibleWorld();
     }
     DrawnPoses poses(bodies_, float(fixedAccumulator_ / kFixedStep));
-    DrawContext ctx{list, screen, poses};
-    for (auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
-        for (auto& c : object->components())
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->appendTo(ctx);
-    }
+    DrawContext ctx{list, screen, poses, visible};
+    forEachActive(frameLists_.sprites, [&](SpriteRenderer& sprite) { sprite.appendTo(ctx); });
     if (debugOverlay) {
         DebugDraw pen{list.debug};
-        for (auto& object : objects_) {
-            if (!object->activeInHierarchy()) continue;
-            for (auto& c : object->components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled) b->drawGizmos(pen);
-        }
+        forEachActive(frameLists_.behaviours, [&](Behaviour& b) {
+            if (b.enabled) b.drawGizmos(pen);
+        });
     }
     UiContext ui{screen, list.ui};
     for (UiElement* element : uiElementsInDrawOrder()) element->appendUi(ui);

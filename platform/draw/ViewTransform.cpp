@@ -20,6 +20,12 @@ WorldPoint ViewTransform::toWorld(float pixelX, float pixelY) const {
     return {cameraX_ + (pixelX - centreX_) / pixelsPerUnit_, cameraY_ - (pixelY - centreY_) / pixelsPerUnit_};
 }
 
+WorldArea ViewTransform::visibleWorld() const {
+    const WorldPoint topLeft = toWorld(0.0f, 0.0f);
+    const WorldPoint bottomRight = toWorld(2.0f * centreX_, 2.0f * centreY_);
+    return {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
+}
+
 WorldPoint screenToWorld(const Camera& camera, ScreenSize screen, float px, float py) {
     return ViewTransform(camera, screen).toWorld(px, py);
 }

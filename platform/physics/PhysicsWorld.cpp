@@ -45,6 +45,7 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     BodyRecord& record = impl_->registry.bodies[id];
     record = BodyRecord{impl_->world.CreateBody(&bodyDef), def.owner, def.mass};
     impl_->applyMass(record);
+    if (def.type == BodyType::Kinematic) impl_->triggers.addMover(id);
     return id;
 }
 
@@ -61,6 +62,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
     impl_->world.DestroyBody(b2body);
     for (ShapeId shape : shapes)
         impl_->forgetShape(shape);
+    impl_->triggers.forgetBody(body);
     impl_->registry.bodies.erase(found);
 }
 
@@ -114,6 +116,7 @@ void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
         for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             impl_->triggers.endPairsOf(Registry::idOf(*fixture), impl_->recorded);
         }
+        impl_->triggers.touched(body);
     }
     // Box2D reports the ended contacts of a body being disabled from in here, into the same buffer, and
     // wakes what rested on it so that it falls.

@@ -30,6 +30,7 @@ void PhysicsWorld::Impl::applyMass(const BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::wakeAround(b2Body& body) {
+    triggers.touched(static_cast<BodyId>(body.GetUserData().pointer));
     body.SetAwake(true);
     // A disabled body has no contacts and no place in the broad phase: there is nothing around it.
     if (!body.IsEnabled()) return;

@@ -21,57 +21,116 @@ ShapeContact contactOf(bool begins, const std::pair<ShapeId, ShapeId>& pair) {
     return {.begins = begins, .trigger = true, .a = pair.first, .b = pair.second};
 }
 
+bool movesByItself(const b2Body& body) {
+    return body.GetLinearVelocity().LengthSquared() > 0.0f || body.GetAngularVelocity() != 0.0f;
+}
+
 } // namespace
 
 void TriggerTracker::forget(ShapeId shape) {
     triggers_.erase(shape);
-    std::erase_if(touching_,
-                  [shape](const Pair& pair) { return pair.first == shape || pair.second == shape; });
+    std::vector<Pair> gone;
+    for (const auto& [pair, bodies] : touching_)
+        if (pair.first == shape || pair.second == shape) gone.push_back(pair);
+    for (const Pair& pair : gone) end(pair);
+}
+
+void TriggerTracker::begin(const Registry& registry, const Pair& pair) {
+    const BodyId a = registry.shape(pair.first)->body;
+    const BodyId b = registry.shape(pair.second)->body;
+    touching_.emplace(pair, std::pair{a, b});
+    touchingByBody_.emplace(a, pair);
+    if (b != a) touchingByBody_.emplace(b, pair);
+}
+
+void TriggerTracker::end(const Pair& pair) {
+    const auto found = touching_.find(pair);
+    if (found == touching_.end()) return;
+    for (BodyId body : {found->second.first, found->second.second}) {
+        const auto [from, to] = touchingByBody_.equal_range(body);
+        for (auto it = from; it != to; ++it)
+            if (it->second == pair) {
+                touchingByBody_.erase(it);
+                break;
+            }
+    }
+    touching_.erase(found);
+}
+
+void TriggerTracker::forgetBody(BodyId body) {
+    touched_.erase(body);
+    movers_.erase(body);
 }
 
 void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->first == shape || it->second == shape) {
-            out.push_back(contactOf(false, *it));
-            it = touching_.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<Pair> ending;
+    for (const auto& [pair, bodies] : touching_)
+        if (pair.first == shape || pair.second == shape) ending.push_back(pair);
+    for (const Pair& pair : ending) {
+        out.push_back(contactOf(false, pair));
+        end(pair);
     }
 }
 
 void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out) {
-    std::set<Pair> now = overlapping(world, registry);
+    std::set<BodyId> moved;
+    moved.swap(touched_);
+    for (BodyId id : movers_)
+        if (const BodyRecord* record = registry.body(id); record && movesByItself(*record->body)) moved.insert(id);
+    if (moved.empty()) return;
+
     std::vector<Pair> ended;
-    std::set_difference(touching_.begin(), touching_.end(), now.begin(), now.end(),
-                        std::back_inserter(ended));
     std::vector<Pair> begun;
-    std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(),
-                        std::back_inserter(begun));
-    for (const Pair& pair : ended)
+    for (const Pair& pair : pairsToLookAt(world, registry, moved)) {
+        const bool was = touching_.count(pair) != 0;
+        const bool is = touching(registry, pair);
+        if (was && !is) ended.push_back(pair);
+        if (is && !was) begun.push_back(pair);
+    }
+    for (const Pair& pair : ended) {
         out.push_back(contactOf(false, pair));
-    for (const Pair& pair : begun)
+        end(pair);
+    }
+    for (const Pair& pair : begun) {
         out.push_back(contactOf(true, pair));
-    touching_ = std::move(now);
+        begin(registry, pair);
+    }
 }
 
-std::set<TriggerTracker::Pair> TriggerTracker::overlapping(const b2World& world,
-                                                           const Registry& registry) const {
-    std::set<Pair> found;
-    for (ShapeId triggerId : triggers_) {
-        // Every way a shape leaves the world forgets it here first, so the record is always there.
-        const ShapeRecord& record = registry.shapes.at(triggerId);
-        const b2Fixture& trigger = *record.fixture;
-        const b2Body* body = trigger.GetBody();
-        if (!body->IsEnabled()) continue;
-        forEachFixtureNear(world, trigger.GetAABB(kOnlyChild), [&](const b2Fixture& other) {
-            const b2Body* otherBody = other.GetBody();
-            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return;
-            if (!layersMeet(record.layers, registry.layersOf(other)) || !overlaps(trigger, other)) return;
-            found.insert(std::minmax(triggerId, Registry::idOf(other)));
-        });
+bool TriggerTracker::tracks(const b2Fixture& a, const b2Fixture& b) const {
+    return a.GetBody() != b.GetBody() && a.GetBody()->GetType() != b2_dynamicBody &&
+           b.GetBody()->GetType() != b2_dynamicBody &&
+           (triggers_.count(Registry::idOf(a)) != 0 || triggers_.count(Registry::idOf(b)) != 0);
+}
+
+std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,
+                                                             const std::set<BodyId>& moved) const {
+    std::set<Pair> pairs;
+    for (BodyId id : moved) {
+        const auto [from, to] = touchingByBody_.equal_range(id);
+        for (auto it = from; it != to; ++it) pairs.insert(it->second);
     }
-    return found;
+    for (BodyId id : moved) {
+        const BodyRecord* record = registry.body(id);
+        // A disabled body has no place in the broad phase: it meets nothing, and its pairs end.
+        if (!record || !record->body->IsEnabled()) continue;
+        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            forEachFixtureNear(world, fixture->GetAABB(kOnlyChild), [&](const b2Fixture& other) {
+                if (tracks(*fixture, other)) pairs.insert(std::minmax(Registry::idOf(*fixture), Registry::idOf(other)));
+            });
+        }
+    }
+    return pairs;
+}
+
+bool TriggerTracker::touching(const Registry& registry, const Pair& pair) const {
+    const ShapeRecord* a = registry.shape(pair.first);
+    const ShapeRecord* b = registry.shape(pair.second);
+    if (!a || !b) return false;
+    const b2Fixture& fixtureA = *a->fixture;
+    const b2Fixture& fixtureB = *b->fixture;
+    return fixtureA.GetBody()->IsEnabled() && fixtureB.GetBody()->IsEnabled() && tracks(fixtureA, fixtureB) &&
+           layersMeet(a->layers, b->layers) && overlaps(fixtureA, fixtureB);
 }
 
 } // namespace starhop::physics

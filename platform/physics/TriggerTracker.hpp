@@ -1,8 +1,13 @@
 #pragma once
 // Box2D never pairs two bodies that are both static or kinematic, so a bullet trigger moved by
 // setTransform would pass through the ground unseen. The tracker covers exactly those pairs: it tests
-// every trigger on a non-dynamic body against the non-dynamic shapes near it and reports the pairs that
+// triggers on non-dynamic bodies against the non-dynamic shapes near them and reports the pairs that
 // started or stopped overlapping. Pairs with a dynamic body stay with Box2D.
+//
+// Two shapes that both stand still cannot start or stop overlapping, so only bodies that moved since
+// the last update are looked at: those placed by setTransform, re-enabled, disabled or reshaped (each
+// marked with touched()), and kinematic bodies while they have a velocity. A level full of still
+// triggers and still ground costs nothing per step.
 //
 // It runs at the start of each step, on the positions Box2D's own contact update sees in that same
 // step, so a kinematic bullet and a dynamic one flying side by side report on the same step.
@@ -10,6 +15,7 @@
 #include "platform/physics/ShapeContact.hpp"
 
 #include <box2d/box2d.h>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -28,15 +34,32 @@ public:
     // Ends the shape's pairs now, reporting an end for each.
     void endPairsOf(ShapeId shape, std::vector<ShapeContact>& out);
 
+    // The body moved, changed a shape, or was enabled or disabled: its pairs are looked at again.
+    void touched(BodyId body) { touched_.insert(body); }
+    // A kinematic body, which moves by itself while it has a velocity.
+    void addMover(BodyId body) { movers_.insert(body); }
+    // The body leaves the world (its shapes are forgotten one by one).
+    void forgetBody(BodyId body);
+
     void update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out);
 
 private:
     using Pair = std::pair<ShapeId, ShapeId>; // lower id first, so each pair is found once
 
-    std::set<Pair> overlapping(const b2World& world, const Registry& registry) const;
+    // The pairs whose overlap may have changed: those of moved bodies, held now or near them now.
+    std::set<Pair> pairsToLookAt(const b2World& world, const Registry& registry, const std::set<BodyId>& moved) const;
+    bool touching(const Registry& registry, const Pair& pair) const;
+    bool tracks(const b2Fixture& a, const b2Fixture& b) const;
+    void begin(const Registry& registry, const Pair& pair);
+    void end(const Pair& pair);
 
     std::set<ShapeId> triggers_;
-    std::set<Pair> touching_;
+    // The pairs that overlap, with the bodies they were found on, and the same pairs by body, so a
+    // moved body finds its own pairs without looking at the others.
+    std::map<Pair, std::pair<BodyId, BodyId>> touching_;
+    std::multimap<BodyId, Pair> touchingByBody_;
+    std::set<BodyId> touched_;
+    std::set<BodyId> movers_;
 };
 
 } // namespace starhop::physics

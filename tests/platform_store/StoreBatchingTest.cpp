@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace starhop {
@@ -62,6 +63,35 @@ TEST_F(StoreBatching, NothingPendingMeansNoWrite) {
     store->flush();
     store->flush();
     EXPECT_EQ(store->diskWrites(), 1u);
+}
+
+TEST_F(StoreBatching, SettingTheValueAKeyAlreadyHoldsMarksNothing) {
+    store->setInt("coins", 7);
+    store->setFloat("volume", 0.5f);
+    store->setFloat("zero", 0.0f);
+    store->flush();
+    ASSERT_EQ(store->diskWrites(), 1u);
+
+    struct Case {
+        const char* what;
+        std::function<void(Store&)> set;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"the same whole number", [](Store& s) { s.setInt("coins", 7); }, false},
+        {"the same fraction", [](Store& s) { s.setFloat("volume", 0.5f); }, false},
+        {"another whole number", [](Store& s) { s.setInt("coins", 8); }, true},
+        {"another fraction", [](Store& s) { s.setFloat("volume", 0.25f); }, true},
+        {"the same number as a fraction", [](Store& s) { s.setFloat("coins", 8.0f); }, true},
+        {"zero with its sign turned", [](Store& s) { s.setFloat("zero", -0.0f); }, true},
+        {"a key not there yet", [](Store& s) { s.setInt("fresh", 0); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = store->diskWrites();
+        c.set(*store);
+        store->flush();
+        EXPECT_EQ(store->diskWrites() - before, c.writes ? 1u : 0u) << c.what;
+    }
 }
 
 TEST_F(StoreBatching, FlushWritesEveryPendingKeyInOneTransaction) {
