@@ -43,6 +43,8 @@ json checkInChild(const std::string& assetsDir, const std::string& scene) {
     }
     if (child == 0) {
         ::close(channel[0]);
+        // Stdout carries the one report: whatever a level prints goes to stderr instead.
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
         // A problem may quote a file's own bytes, and the scene's name is the caller's: any that are
         // not UTF-8 show as U+FFFD rather than stop the check.
         const std::string result =

@@ -3,6 +3,7 @@
 #include "app/Assets.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
+#include "app/StoreNotice.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/SceneError.hpp"
@@ -87,8 +88,9 @@ bool WindowGame::start(const Options& options) {
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
-    // already moved an unreadable file aside. Activated now so the menu finds it when it opens.
-    services_ = openLocalGameServices(storePath);
+    // already moved an unreadable file aside. When the store could not use the file, neither can the
+    // scores: they live in memory with the rest. Activated now so the menu finds it when it opens.
+    services_ = store->keepsProgress() ? openLocalGameServices(storePath) : openInMemoryGameServices();
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
@@ -157,6 +159,24 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     }
 }
 
+void WindowGame::handleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: setSuspended(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: setSuspended(false); break;
+    default: break;
+    }
+}
+
+void WindowGame::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    world_->audio().setPaused(suspended);
+    // The time away is not a frame: the level clock and physics go on from where they stood.
+    if (!suspended) lastCounter_ = SDL_GetPerformanceCounter();
+}
+
 InputFrame WindowGame::gatherInput() {
     InputFrame input;
     draw::ScreenSize screen = world_->drawer().screenSize();
@@ -164,6 +184,9 @@ InputFrame WindowGame::gatherInput() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
+        case SDL_APP_WILLENTERBACKGROUND: setSuspended(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
         case SDL_KEYDOWN: handleKey(e.key, input); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -222,7 +245,7 @@ bool WindowGame::frame() {
     double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     try {
-        world_->runFrame(seconds, input);
+        if (!suspended_) world_->runFrame(seconds, input);
     } catch (const SceneError& e) {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());
@@ -231,6 +254,7 @@ bool WindowGame::frame() {
     // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
     services_->pump();
     world_->buildDrawList(drawList_);
+    if (auto notice = storeNoticeText(world_->store())) addStoreNotice(drawList_, *notice, world_->drawer().screenSize());
     world_->drawer().draw(drawList_);
     if (world_->drawer().framesDrawn() == 1) signalFirstFrame();
     if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;

@@ -94,7 +94,7 @@ public:
     // --- the frame ---
     void runFrame(double measuredSeconds, const InputFrame& input);
     void buildDrawList(draw::DrawList& list);
-    void quit(); // application quit: every script's quit step, then the store is flushed
+    void quit(); // application quit: every script's quit step, then the store's last flush
 
     // --- services ---
     // Every random draw of the game comes from here; it is seeded afresh at each scene load.
