@@ -3,6 +3,7 @@
 #include "app/Assets.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
+#include "app/SystemEvents.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/SceneError.hpp"
@@ -141,7 +142,6 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
         if (world_->drawer().saveScreenshot(path)) std::fprintf(stderr, "starhop: saved %s\n", path.c_str());
         break;
     }
-    case SDLK_ESCAPE: running_ = false; break;
     default: break;
     }
 }
@@ -151,6 +151,7 @@ InputFrame WindowGame::gatherInput() {
     draw::ScreenSize screen = world_->drawer().screenSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (readSystemEvent(e, input)) continue;
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_KEYDOWN: handleKey(e.key, input); break;
@@ -203,7 +204,7 @@ InputFrame WindowGame::gatherInput() {
 
 bool WindowGame::frame() {
     // Closing the window and the system's stop request both end the loop; main then calls finish().
-    if (quitSignalled()) running_ = false;
+    if (quitSignalled() || world_->quitRequested()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
     if (replay_) addReplayedControls(input);
