@@ -121,6 +121,11 @@ int runHeadless(const Options& options) {
     // Names come from files and the store as bytes; any that are not UTF-8 show U+FFFD where the
     // broken bytes were rather than stop the report.
     std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    // The run itself went through, but a player's progress that never reached the disk is a failure.
+    if (world.store().savingFails()) {
+        std::fprintf(stderr, "starhop: the progress of this run could not be saved to %s\n", options.storeFile.c_str());
+        return 1;
+    }
     return 0;
 }
 

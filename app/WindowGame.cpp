@@ -3,6 +3,7 @@
 #include "app/Assets.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
+#include "app/StoreNotice.hpp"
 #include "app/SystemEvents.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
@@ -75,15 +76,26 @@ bool WindowGame::start(const Options& options) {
     // A replayed run draws what it drew when it was recorded.
     const std::optional<long> replaySeed = replay_ ? replay_->seed() : std::nullopt;
     settings.randomSeed = options.seed ? uint32_t(*options.seed) : replaySeed ? uint32_t(*replaySeed) : freshSeed();
+    const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
+    if (!options.recordFile.empty()) {
+        // A replay runs the same frames only when every frame lasts the same, recorded or replayed.
+        if (settings.fixedFrameTime <= 0.0) settings.fixedFrameTime = kDefaultFrameTime;
+        recorder_ = std::make_unique<RunRecorder>(firstScene, settings.fixedFrameTime, settings.randomSeed);
+        std::fprintf(
+            stderr,
+            "starhop: recording the controls into %s, every frame %.6f s; O and L are off meanwhile\n",
+            options.recordFile.c_str(), settings.fixedFrameTime);
+    }
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
-    // already moved an unreadable file aside. Activated now so the menu finds it when it opens.
-    services_ = openLocalGameServices(storePath);
+    // already moved an unreadable file aside. When the store could not use the file, neither can the
+    // scores: they live in memory with the rest. Activated now so the menu finds it when it opens.
+    services_ = store->keepsProgress() ? openLocalGameServices(storePath) : openInMemoryGameServices();
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
-        world_->loadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
+        world_->loadSceneNow(firstScene);
     } catch (const SceneError& e) {
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return false;
@@ -134,8 +146,9 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     case SDLK_SPACE: case SDLK_z: case SDLK_UP: case SDLK_w: ++input.jumpPresses; break;
     case SDLK_DOWN: case SDLK_x: case SDLK_s: ++input.slidePresses; break;
     case SDLK_F1: input.toggleDebugOverlay = true; break;
-    case SDLK_o: world_->loadScene(kOptionsScene); break;
-    case SDLK_l: world_->loadScene(kFirstScene); break;
+    // The shortcuts change scenes outside the controls, which a recorded run could not replay.
+    case SDLK_o: if (!recorder_) world_->loadScene(kOptionsScene); break;
+    case SDLK_l: if (!recorder_) world_->loadScene(kFirstScene); break;
     case SDLK_F12: {
         std::filesystem::create_directories("shots");
         std::string path = "shots/starhop-" + std::to_string(++shots_) + ".bmp";
@@ -217,9 +230,11 @@ bool WindowGame::frame() {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());
     }
+    if (recorder_) recorder_->frame(input, world_->pointerControls());
     // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
     services_->pump();
     world_->buildDrawList(drawList_);
+    if (auto notice = storeNoticeText(world_->store())) addStoreNotice(drawList_, *notice, world_->drawer().screenSize());
     world_->drawer().draw(drawList_);
     if (world_->drawer().framesDrawn() == 1) signalFirstFrame();
     if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;
@@ -236,6 +251,8 @@ void WindowGame::finish() {
     if (!options_.screenshot.empty() && !world_->drawer().saveScreenshot(options_.screenshot))
         std::fprintf(stderr, "starhop: could not save the screenshot %s\n", options_.screenshot.c_str());
     world_->quit();
+    if (recorder_ && recorder_->save(options_.recordFile))
+        std::fprintf(stderr, "starhop: recorded run saved in %s\n", options_.recordFile.c_str());
 }
 
 } // namespace starhop

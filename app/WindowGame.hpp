@@ -3,6 +3,7 @@
 // loop and a browser's scheduler can both drive it.
 #include "app/CommandLine.hpp"
 #include "app/InputScript.hpp"
+#include "app/RunRecorder.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/draw/DrawList.hpp"
 
@@ -24,8 +25,10 @@ public:
     bool start(const Options& options);
     // Runs one frame; false once the player has closed the game.
     bool frame();
-    // The application quit: scripts' quit steps, the store flushed.
+    // The application quit: scripts' quit steps, the store flushed, the recorded run written.
     void finish();
+    // The running game, for tests that compare it with a replay.
+    World& world() { return *world_; }
 
 private:
     InputFrame gatherInput();
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<World> world_;
     draw::DrawList drawList_;
+    std::unique_ptr<RunRecorder> recorder_;
     Options options_;
     std::optional<InputScript> replay_; // --input: recorded controls played in the window
     SDL_GameController* controller_ = nullptr;

@@ -97,8 +97,9 @@ private:
     Sequence GameOver();
     void showResultTexts();
     void clearLevelForResult();
-    void awardBossStars();
-    void awardLevelStars();
+    // Each says whether the star total goes to the leaderboard.
+    bool awardBossStars();
+    bool awardLevelStars();
     void reportStarTotal();
     Sequence Scene(std::string cena);
     void recreateLevelObjects();

@@ -408,7 +408,7 @@ void World::quit() {
     forEachActive(frameLists_.behaviours, [](Behaviour& b) {
         if (b.enabled && b.awoken_) b.onApplicationQuit();
     });
-    store_->flush();
+    store_->flushBeforeExit();
 }
 
 } // namespace starhop

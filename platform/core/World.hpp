@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
+#include "platform/core/PointerControls.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/draw/DrawList.hpp"
@@ -93,7 +94,7 @@ public:
     // --- the frame ---
     void runFrame(double measuredSeconds, const InputFrame& input);
     void buildDrawList(draw::DrawList& list);
-    void quit(); // application quit: every script's quit step, then the store is flushed
+    void quit(); // application quit: every script's quit step, then the store's last flush
     // A script asks the application to close, as if the player had closed its window.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -112,6 +113,8 @@ public:
     float inputAxis() const { return axis_; }
     // True in a frame whose input pressed Back.
     bool backPressed() const { return backPressed_; }
+    // What the pointers did to the screen controls in the latest frame (for recording a run).
+    const PointerControls& pointerControls() const { return pointerControls_; }
 
     // --- engine internals used by components ---
     void startSequence(Behaviour& owner, const std::string& name, Sequence sequence);
@@ -172,6 +175,7 @@ private:
     bool quitRequested_ = false;
     bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
+    PointerControls pointerControls_;
 };
 
 } // namespace starhop
