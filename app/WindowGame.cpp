@@ -159,6 +159,24 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     }
 }
 
+void WindowGame::handleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: setSuspended(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: setSuspended(false); break;
+    default: break;
+    }
+}
+
+void WindowGame::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    world_->audio().setPaused(suspended);
+    // The time away is not a frame: the level clock and physics go on from where they stood.
+    if (!suspended) lastCounter_ = SDL_GetPerformanceCounter();
+}
+
 InputFrame WindowGame::gatherInput() {
     InputFrame input;
     draw::ScreenSize screen = world_->drawer().screenSize();
@@ -167,6 +185,9 @@ InputFrame WindowGame::gatherInput() {
         if (readSystemEvent(e, input)) continue;
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
+        case SDL_APP_WILLENTERBACKGROUND: setSuspended(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
         case SDL_KEYDOWN: handleKey(e.key, input); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -225,7 +246,7 @@ bool WindowGame::frame() {
     double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     try {
-        world_->runFrame(seconds, input);
+        if (!suspended_) world_->runFrame(seconds, input);
     } catch (const SceneError& e) {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());

@@ -34,6 +34,8 @@ private:
     InputFrame gatherInput();
     void handleKey(const SDL_KeyboardEvent& key, InputFrame& input);
     float horizontalFromControls() const;
+    void handleWindowEvent(const SDL_WindowEvent& window);
+    void setSuspended(bool suspended);
     bool readReplay(const std::string& path);
     void addReplayedControls(InputFrame& input);
 
@@ -47,6 +49,8 @@ private:
     SDL_GameController* controller_ = nullptr;
     bool running_ = false;
     bool finished_ = false;
+    // The window has lost focus or the app is in the background: the game and its sound stand still.
+    bool suspended_ = false;
     Uint64 lastCounter_ = 0;
     float stickX_ = 0.0f;
     int shots_ = 0;
