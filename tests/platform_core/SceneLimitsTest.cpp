@@ -124,5 +124,22 @@ TEST(AssetNames, StayInsideTheAssetsFolder) {
     EXPECT_FALSE(scene_limits::isAssetName(std::string("a\0b", 3)));
 }
 
+TEST(SceneNames, FromScriptsNameOnlyScenesOfTheGame) {
+    EXPECT_TRUE(scene_limits::isSceneName("Level01"));
+    for (const char* notAScene : {"../scenes/Level01", "/tmp/evil", "evil.json", "scenes/Level01", ""})
+        EXPECT_FALSE(scene_limits::isSceneName(notAScene)) << notAScene;
+}
+
+class SceneNameFromAScript : public CoreWorld {};
+
+TEST_F(SceneNameFromAScript, ThatLeadsToAFileIsRefusedAndTheSceneGoesOn) {
+    assets.write("outside.json", R"({"objects": [{"name": "Intruder"}]})");
+    load({{"scene", "Calm"}, {"objects", {{{"name", "Keeper"}}}}});
+    world().loadScene("../outside");
+    EXPECT_THROW(frames(1), SceneError);
+    EXPECT_EQ(world().activeSceneName(), "Calm");
+    EXPECT_EQ(world().findByName("Intruder"), nullptr);
+}
+
 } // namespace
 } // namespace starhop::core_test
