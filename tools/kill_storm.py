@@ -80,12 +80,20 @@ def recorded_runs():
 
 
 def read_store(path):
-    """(integrity verdict, {key: value}) as a fresh connection finds the file, journal played back."""
-    connection = sqlite3.connect(path)
+    """(integrity verdict, {key: value}) as the next start finds the file, journal played back. A game
+    killed before it made the file, or before its first save, leaves no file or one without tables:
+    a fresh start, with nothing in it."""
+    if not pathlib.Path(path).exists():
+        return "ok", {}
+    # mode=rw: the check must not create a file the game did not.
+    connection = sqlite3.connect(f"file:{path}?mode=rw", uri=True)
     try:
         verdict = connection.execute("PRAGMA integrity_check").fetchone()[0]
+        tables = connection.execute("SELECT count(*) FROM sqlite_master WHERE type = 'table'").fetchone()[0]
+        if tables == 0:
+            return verdict, {}
         rows = connection.execute("SELECT key, kind, int_value, float_value FROM progress").fetchall()
-    except sqlite3.OperationalError as error:
+    except sqlite3.DatabaseError as error:
         return str(error), {}
     finally:
         connection.close()
