@@ -51,6 +51,10 @@ protected:
                                  {{"name", "Fourfold"}, {"children", {use, use, use, use}}});
         }
         assets.writeTemplate("Leaf", {{"name", "Leaf"}});
+        assets.write("animations/flung.json", R"({"states": [{"name": "Fly", "clip": "fly"}],
+            "clips": {"fly": {"position": [[0, [0, 0]], [1, [1e39, 0]]]}}})");
+        assets.write("animations/overflowing.json", R"({"states": [{"name": "Fly", "clip": "fly"}],
+            "clips": {"fly": {"rotationZ": [[0, 0], [1, 1e400]]}}})");
         load({{"scene", "Calm"}, {"objects", {{{"name", "Keeper"}}}}});
     }
 };
@@ -65,7 +69,10 @@ TEST_P(SceneLimits, AreRefusedWithFileObjectAndField) {
     } catch (const SceneError& e) {
         message = e.what();
     }
-    std::string expected = assets.dir() + "/" + c.file + ": object \"" + c.object + "\": ";
+    // Files are named by their place under the assets folder, wherever that folder is.
+    const std::string folder = assets.dir() + "/";
+    for (std::size_t at; (at = message.find(folder)) != std::string::npos;) message.erase(at, folder.size());
+    std::string expected = std::string(c.file) + ": object \"" + c.object + "\": ";
     if (*c.field) expected += std::string("field \"") + c.field + "\": ";
     EXPECT_EQ(message, expected + c.problem);
     EXPECT_EQ(world().activeSceneName(), "Calm");
@@ -112,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"SoundOutsideTheAssets", component("Speaker", {{"type", "AudioSource"}, {"clip", "../../x"}}),
                   "scenes/Broken.json", "Speaker", "AudioSource.clip",
                   "the sound name \"../../x\" leads out of the assets folder"},
+        LimitCase{"AnimationKeyBeyondAFloat", component("Door", {{"type", "Animator"}, {"controller", "flung"}}),
+                  "scenes/Broken.json", "Door", "Animator.controller",
+                  "animations/flung.json: clip \"fly\".position: the number 1e+39 is beyond what the game can simulate"},
+        LimitCase{"AnimationKeyBeyondADouble", component("Door", {{"type", "Animator"}, {"controller", "overflowing"}}),
+                  "scenes/Broken.json", "Door", "Animator.controller",
+                  "animations/overflowing.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         LimitCase{"AnimationOutsideTheAssets", component("Door", {{"type", "Animator"}, {"controller", "a/../../b"}}),
                   "scenes/Broken.json", "Door", "Animator.controller",
                   "the animation file name \"a/../../b\" leads out of the assets folder"}),
