@@ -12,6 +12,7 @@
 #include "platform/core/World.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/services/GameServices.hpp"
+#include "platform/services/OpenAddress.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -101,6 +102,11 @@ int runHeadless(const Options& options) {
     services->activate();
     World world(settings, std::move(store), audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
     world.events().enabled = true;
+    // Store links pressed in a headless run are reported, not opened.
+    setAddressDevice([&world](const std::string& address) {
+        world.logEvent("open_address", {{"address", address}});
+        return true;
+    });
     long frames = options.frames >= 0 ? options.frames : input.frames().value_or(kDefaultFrames);
     long framesRun = 0;
     try {
@@ -111,6 +117,7 @@ int runHeadless(const Options& options) {
             services->pump();
         }
     } catch (const SceneError& e) {
+        setAddressDevice({});
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return 1;
     }
@@ -118,6 +125,7 @@ int runHeadless(const Options& options) {
     // quit steps (an unfinished first attempt is not counted) and writes the store.
     nlohmann::json report = headlessReport(world, framesRun);
     world.quit();
+    setAddressDevice({});
     // Names come from files and the store as bytes; any that are not UTF-8 show U+FFFD where the
     // broken bytes were rather than stop the report.
     std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;

@@ -43,6 +43,8 @@ json checkInChild(const std::string& assetsDir, const std::string& scene) {
     }
     if (child == 0) {
         ::close(channel[0]);
+        // Stdout carries the one report: whatever a level prints goes to stderr instead.
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
         const std::string result = replayLevel(assetsDir, scene).dump();
         std::size_t written = 0;
         while (written < result.size()) {

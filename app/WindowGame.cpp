@@ -75,6 +75,16 @@ bool WindowGame::start(const Options& options) {
     // A replayed run draws what it drew when it was recorded.
     const std::optional<long> replaySeed = replay_ ? replay_->seed() : std::nullopt;
     settings.randomSeed = options.seed ? uint32_t(*options.seed) : replaySeed ? uint32_t(*replaySeed) : freshSeed();
+    const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
+    if (!options.recordFile.empty()) {
+        // A replay runs the same frames only when every frame lasts the same, recorded or replayed.
+        if (settings.fixedFrameTime <= 0.0) settings.fixedFrameTime = kDefaultFrameTime;
+        recorder_ = std::make_unique<RunRecorder>(firstScene, settings.fixedFrameTime, settings.randomSeed);
+        std::fprintf(
+            stderr,
+            "starhop: recording the controls into %s, every frame %.6f s; O and L are off meanwhile\n",
+            options.recordFile.c_str(), settings.fixedFrameTime);
+    }
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
@@ -84,7 +94,7 @@ bool WindowGame::start(const Options& options) {
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
-        world_->loadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
+        world_->loadSceneNow(firstScene);
     } catch (const SceneError& e) {
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return false;
@@ -135,8 +145,9 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     case SDLK_SPACE: case SDLK_z: case SDLK_UP: case SDLK_w: ++input.jumpPresses; break;
     case SDLK_DOWN: case SDLK_x: case SDLK_s: ++input.slidePresses; break;
     case SDLK_F1: input.toggleDebugOverlay = true; break;
-    case SDLK_o: world_->loadScene(kOptionsScene); break;
-    case SDLK_l: world_->loadScene(kFirstScene); break;
+    // The shortcuts change scenes outside the controls, which a recorded run could not replay.
+    case SDLK_o: if (!recorder_) world_->loadScene(kOptionsScene); break;
+    case SDLK_l: if (!recorder_) world_->loadScene(kFirstScene); break;
     case SDLK_F12: {
         std::filesystem::create_directories("shots");
         std::string path = "shots/starhop-" + std::to_string(++shots_) + ".bmp";
@@ -148,6 +159,24 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     }
 }
 
+void WindowGame::handleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: setSuspended(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: setSuspended(false); break;
+    default: break;
+    }
+}
+
+void WindowGame::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    world_->audio().setPaused(suspended);
+    // The time away is not a frame: the level clock and physics go on from where they stood.
+    if (!suspended) lastCounter_ = SDL_GetPerformanceCounter();
+}
+
 InputFrame WindowGame::gatherInput() {
     InputFrame input;
     draw::ScreenSize screen = world_->drawer().screenSize();
@@ -155,6 +184,9 @@ InputFrame WindowGame::gatherInput() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
+        case SDL_APP_WILLENTERBACKGROUND: setSuspended(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
         case SDL_KEYDOWN: handleKey(e.key, input); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -213,11 +245,12 @@ bool WindowGame::frame() {
     double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     try {
-        world_->runFrame(seconds, input);
+        if (!suspended_) world_->runFrame(seconds, input);
     } catch (const SceneError& e) {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());
     }
+    if (recorder_) recorder_->frame(input, world_->pointerControls());
     // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
     services_->pump();
     world_->buildDrawList(drawList_);
@@ -238,6 +271,8 @@ void WindowGame::finish() {
     if (!options_.screenshot.empty() && !world_->drawer().saveScreenshot(options_.screenshot))
         std::fprintf(stderr, "starhop: could not save the screenshot %s\n", options_.screenshot.c_str());
     world_->quit();
+    if (recorder_ && recorder_->save(options_.recordFile))
+        std::fprintf(stderr, "starhop: recorded run saved in %s\n", options_.recordFile.c_str());
 }
 
 } // namespace starhop

@@ -2,6 +2,7 @@
 
 #include "game/bosses/RegisterBosses.hpp"
 #include "game/camera/CameraFollow.hpp"
+#include "game/camera/RegisterScreenEdges.hpp"
 #include "game/camera/RegisterVerticalCameras.hpp"
 #include "game/hazards/RegisterHazards.hpp"
 #include "game/level/GameManager.hpp"
@@ -10,6 +11,7 @@
 #include "game/level/StarTimesNote.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
 #include "game/menus/RegisterMainMenu.hpp"
+#include "game/menus/RegisterMusicAndOptions.hpp"
 #include "game/menus/SliderMusicScript.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
 #include "game/player/CrouchCollider.hpp"
@@ -54,6 +56,9 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("transitionGameAnim", &G::transitionGameAnim)
         .field("buttons", &G::buttons)
         .field("gameOverEndSound", &G::gameOverEndSound)
+        .field("respawnSound", &G::respawnSound)
+        .field("teleportSound", &G::teleportSound)
+        .field("starSounds", &G::starSounds)
         .field("canvasMove", &G::canvasMove)
         .field("prefabJoystick", &G::prefabJoystick)
         .field("bossFinishLevel", &G::bossFinishLevel)
@@ -102,6 +107,8 @@ void registerPlayer(ComponentRegistry& r, StaticFields& s) {
         .field("portalSound", &P::portalSound)
         .field("deadSound", &P::deadSound)
         .field("slideSound", &P::slideSound)
+        .field("airJumpSound", &P::airJumpSound)
+        .field("wallJumpSound", &P::wallJumpSound)
         .field("speed", &P::speed);
     s.add("Zorv_MovementPlayer.gameOver", &P::gameOver);
     r.add<CrouchCollider>("CrouchCollider")
@@ -148,6 +155,8 @@ void registerGameScripts() {
     registerBosses(r, s);
     registerLevelSelect(r);
     registerMainMenu(r, s);
+    registerMusicAndOptions(r, s);
+    registerScreenEdges(r);
 }
 
 } // namespace starhop

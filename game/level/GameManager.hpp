@@ -47,6 +47,9 @@ public:
     Ref<GameObject> transitionGameAnim;
     SoundRef buttons;
     SoundRef gameOverEndSound;
+    SoundRef respawnSound;             // the character appears again at the start after a death
+    SoundRef teleportSound;            // the character arrives at the teleport destination
+    std::vector<SoundRef> starSounds;  // the chime of one, two and three stars earned
     Ref<GameObject> canvasMove;
     TemplateRef prefabJoystick = nullptr;
     int bossFinishLevel = 0;
@@ -103,7 +106,8 @@ private:
     void reportStarTotal();
     Sequence Scene(std::string cena);
     void recreateLevelObjects();
-    void recreateCharacterAt(Vec3 position);
+    void recreateCharacterAt(Vec3 position, const SoundRef& arrival);
+    void playStarChime(int stars);
 
     float contagem = 0.0f;
     int contagem_best = 0;

@@ -109,6 +109,7 @@ void GameManager::clearLevelForResult() {
 }
 
 bool GameManager::awardBossStars() {
+    playStarChime(kStarPictures);
     for (std::size_t i = 0; i < kStarPictures && i < estrelas.size(); ++i) {
         if (i < stars_effect.size()) playBurst(stars_effect[i]);
         showStarPicture(estrelas[i], stardark);
@@ -126,6 +127,7 @@ bool GameManager::awardLevelStars() {
     // A level given fewer than two thresholds has no stars to give.
     if (tempos_estrelas.size() < 2) return false;
     const int stars = starsForBestTime(best_float, tempos_estrelas[0], tempos_estrelas[1]);
+    playStarChime(stars);
     // Earned stars show lit with a burst; the others stay as plain outlines.
     for (int i = 0; i < kStarPictures && std::size_t(i) < estrelas.size(); ++i) {
         const bool earned = i < stars;
@@ -154,6 +156,12 @@ bool GameManager::awardLevelStars() {
         MainMenuScript::starsValue = total;
     }
     return true;
+}
+
+// One chime per number of stars, so the player hears how well the run went as the stars light up.
+void GameManager::playStarChime(int stars) {
+    if (stars < 1 || std::size_t(stars) > starSounds.size()) return;
+    if (AudioSource* source = gameManagerSound.get()) source->PlayOneShot(starSounds[std::size_t(stars) - 1]);
 }
 
 void GameManager::reportStarTotal() {

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
+#include "platform/core/PointerControls.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/draw/DrawList.hpp"
@@ -107,6 +108,8 @@ public:
     bool debugOverlay = false;
     // Horizontal axis from keys, controller or an input file, for the on-screen joystick.
     float inputAxis() const { return axis_; }
+    // What the pointers did to the screen controls in the latest frame (for recording a run).
+    const PointerControls& pointerControls() const { return pointerControls_; }
 
     // --- engine internals used by components ---
     void startSequence(Behaviour& owner, const std::string& name, Sequence sequence);
@@ -164,6 +167,7 @@ private:
     float axis_ = 0.0f;
     bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
+    PointerControls pointerControls_;
 };
 
 } // namespace starhop
