@@ -42,6 +42,9 @@ struct UiItem {
     std::string text; // Text, UTF-8
     float fontPixels = 24.0f;
     enum class Align { Left, Centre, Right } align = Align::Centre;
+    // What made the item (0 for nothing in particular): the drawer keeps each source's text drawn
+    // until that text changes, so a running clock holds one texture, not one per time it showed.
+    uint64_t source = 0;
 };
 
 // Debug overlay shapes in world units.

@@ -41,6 +41,8 @@ SpriteTexture makeSpriteTexture(SDL_Renderer* renderer, const PixelArt& art) {
     SDL_SetTextureBlendMode(sprite.texture.get(), SDL_BLENDMODE_BLEND);
     sprite.width = art.width;
     sprite.height = art.height;
+    sprite.opaque = true;
+    for (std::size_t alpha = 3; alpha < art.rgba.size(); alpha += 4) sprite.opaque = sprite.opaque && art.rgba[alpha] == 255;
     return sprite;
 }
 
