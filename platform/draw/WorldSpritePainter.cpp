@@ -2,6 +2,7 @@
 
 #include "platform/draw/TileSpans.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace starhop::draw {
@@ -13,6 +14,21 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 bool onScreen(float centreX, float centreY, float radius, ScreenSize screen) {
     return centreX + radius >= 0.0f && centreX - radius <= screen.width && centreY + radius >= 0.0f &&
            centreY - radius <= screen.height;
+}
+
+// Trims the whole texels of a piece that lie beyond the screen's edges along one axis: [start, end)
+// on screen shows texels [first, last), in reverse order when mirrored. A picture stretched far past
+// the screen (a sky, a long strip of ground) is drawn only as far as it is seen.
+void trimToScreen(float& start, float& end, int& first, int& last, bool reversed, float screenEnd) {
+    const int texels = last - first;
+    if (texels <= 1) return;
+    const float perTexel = (end - start) / float(texels);
+    const int beforeStart = std::clamp(int(std::floor(-start / perTexel)), 0, texels - 1);
+    const int pastEnd = std::clamp(int(std::floor((end - screenEnd) / perTexel)), 0, texels - 1 - beforeStart);
+    start += float(beforeStart) * perTexel;
+    end -= float(pastEnd) * perTexel;
+    (reversed ? last : first) += reversed ? -beforeStart : beforeStart;
+    (reversed ? first : last) -= reversed ? -pastEnd : pastEnd;
 }
 
 bool unturned(float degrees) {
@@ -95,18 +111,21 @@ void paintWorldSprite(SpriteBatch& batch, const SpriteTexture& picture, const Wo
     const std::vector<TileSpan> across = tileSpans(sprite.offsetU, sprite.repeatU, picture.width);
     const std::vector<TileSpan> down = tileSpans(sprite.offsetV, sprite.repeatV, picture.height);
     for (const TileSpan& v : down) {
-        const float y0 = top + v.start * height, y1 = top + v.end * height;
+        float y0 = top + v.start * height, y1 = top + v.end * height;
         if (y1 < 0.0f || y0 > float(screen.height)) continue;
+        int firstV = v.firstTexel, endV = v.endTexel;
+        trimToScreen(y0, y1, firstV, endV, false, float(screen.height));
         for (const TileSpan& u : across) {
             // Mirroring flips the drawn sprite as a whole, tiles and scroll direction included, as a
             // character turning round looks: the order of the pieces is mirrored, not only each piece.
             const float startU = sprite.flipX ? 1.0f - u.end : u.start;
-            const float x0 = left + startU * width, x1 = x0 + (u.end - u.start) * width;
+            float x0 = left + startU * width, x1 = x0 + (u.end - u.start) * width;
             if (x1 < 0.0f || x0 > float(screen.width)) continue;
+            int firstU = u.firstTexel, endU = u.endTexel;
+            trimToScreen(x0, x1, firstU, endU, sprite.flipX, float(screen.width));
             const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-            const float firstU = float(sprite.flipX ? u.endTexel : u.firstTexel);
-            const float endU = float(sprite.flipX ? u.firstTexel : u.endTexel);
-            batch.addQuad(corners, firstU, float(v.firstTexel), endU, float(v.endTexel), tint);
+            batch.addQuad(corners, float(sprite.flipX ? endU : firstU), float(firstV),
+                          float(sprite.flipX ? firstU : endU), float(endV), tint);
         }
     }
 }
