@@ -46,11 +46,27 @@ private:
 
 // Screenshots draw the last frame again into a texture, so the renderer must be able to draw into one.
 // Without a GPU (the dummy video driver of tests and servers) SDL's software renderer does the work.
+// A frame the software renderer drew is handed to the window as it is. SDL would otherwise present it
+// through a GL texture, which pays off only with a GPU, and the software renderer is what runs without
+// one: on a software GL that costs a second drawing of every frame and the GL libraries' memory. A
+// setting of SDL_FRAMEBUFFER_ACCELERATION in the environment still has the last word.
+void presentSoftwareFramesDirectly() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+bool softwareRendererAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
 RendererPtr createRenderer(SDL_Window* window) {
+    if (softwareRendererAsked()) presentSoftwareFramesDirectly();
     RendererPtr renderer(SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer)
+    if (!renderer) {
+        presentSoftwareFramesDirectly();
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
     return renderer;
 }
 
