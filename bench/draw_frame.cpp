@@ -21,16 +21,20 @@ void DrawLevel02Frame(benchmark::State& state) {
     InputFrame run;
     run.axis = 1.0f;
     for (int frame = 0; frame < 60; ++frame) world.runFrame(kFrame, run);
-    draw::DrawList list;
-    world.buildDrawList(list);
+    // Two frames in turn: the drawer does not draw again a frame that shows what it showed.
+    draw::DrawList frames[2];
+    world.buildDrawList(frames[0]);
+    world.runFrame(kFrame, run);
+    world.buildDrawList(frames[1]);
     auto drawer = draw::openSurfaceDrawer(kScreen, assetsDirectory());
     if (!drawer) {
         state.SkipWithError("no drawing surface (the reason is on stderr)");
         return;
     }
-    for (auto _ : state) drawer->draw(list);
-    state.counters["sprites"] = double(list.world.size());
-    state.counters["screen items"] = double(list.ui.size());
+    long drawn = 0;
+    for (auto _ : state) drawer->draw(frames[++drawn % 2]);
+    state.counters["sprites"] = double(frames[0].world.size());
+    state.counters["screen items"] = double(frames[0].ui.size());
 }
 BENCHMARK(DrawLevel02Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -85,7 +85,9 @@ public:
                  const std::string& assetsDir, std::string fontFile)
         : session_(std::move(session)), window_(std::move(window)), surface_(std::move(surface)),
           renderer_(std::move(renderer)), sprites_(renderer_.get(), assetsDir + "/sprites"),
-          texts_(renderer_.get(), std::move(fontFile)), batch_(renderer_.get()) {}
+          texts_(renderer_.get(), std::move(fontFile)), batch_(renderer_.get()) {
+        if (window_) SDL_AddEventWatch(&WindowDrawer::noticeWindowChange, this);
+    }
 
     ScreenSize screenSize() const override {
         ScreenSize size;
@@ -93,13 +95,24 @@ public:
         return size;
     }
 
+    ~WindowDrawer() override {
+        if (window_) SDL_DelEventWatch(&WindowDrawer::noticeWindowChange, this);
+    }
+
+    // A frame that would show what the window already shows is not drawn again: a still menu costs
+    // no drawing at all. Anything that may have spoilt the window's picture (uncovered, resized,
+    // restored) has the next frame drawn whatever it holds.
     void draw(const DrawList& list) override {
         const ScreenSize screen = screenSize();
+        ++frames_;
+        if (!windowSpoilt_ && frames_ > 1 && screen.width == lastScreen_.width &&
+            screen.height == lastScreen_.height && list == lastFrame_)
+            return;
+        windowSpoilt_ = false;
         render(list, screen);
         SDL_RenderPresent(renderer_.get());
         lastFrame_ = list;
         lastScreen_ = screen;
-        ++frames_;
     }
 
     // What was presented is gone from the window's back buffer on most renderers; the last frame is
@@ -127,6 +140,11 @@ public:
     long framesDrawn() const override { return frames_; }
 
 private:
+    static int noticeWindowChange(void* self, SDL_Event* event) {
+        if (event->type == SDL_WINDOWEVENT) static_cast<WindowDrawer*>(self)->windowSpoilt_ = true;
+        return 0;
+    }
+
     void render(const DrawList& list, ScreenSize screen) {
         SDL_Renderer* renderer = renderer_.get();
         uiItems_.clear();
@@ -169,6 +187,7 @@ private:
     std::vector<const UiItem*> uiItems_;
     DrawList lastFrame_;
     ScreenSize lastScreen_{0, 0};
+    bool windowSpoilt_ = false;
     long frames_ = 0;
 };
 
