@@ -16,6 +16,9 @@ struct Options {
     std::string storeFile;  // empty: headless uses a fresh store, the window the player's own
     std::string screenshot; // window: save the last frame here on quit
     std::string recordFile; // window: write the controls played here on quit, as an input file
+    int windowWidth = 1280; // window: its size in pixels, to look at a phone's shape on a desktop
+    int windowHeight = 720;
+    std::optional<long> seed; // the random draws' seed; empty: the input file's, or (window) a fresh one
 };
 
 struct ParsedOptions {

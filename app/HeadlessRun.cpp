@@ -12,6 +12,7 @@
 #include "platform/core/World.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/services/GameServices.hpp"
+#include "platform/services/OpenAddress.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -50,6 +51,7 @@ nlohmann::json headlessReport(World& world, long frames) {
     report["scene"] = world.activeSceneName();
     report["frames"] = frames;
     report["clock"] = world.clock();
+    report["seed"] = world.settings().randomSeed;
     nlohmann::json events = nlohmann::json::array();
     for (const auto& e : world.events().events()) {
         nlohmann::json entry = {{"frame", e.frame}, {"type", e.type}};
@@ -93,11 +95,18 @@ int runHeadless(const Options& options) {
     settings.fixedFrameTime =
         options.frameTime > 0.0 ? options.frameTime : input.frameTime().value_or(kDefaultFrameTime);
     input.timeControlsBy(settings.fixedFrameTime);
+    // Likewise its seed wins over the recorded one; a run that names none still repeats.
+    settings.randomSeed = uint32_t(options.seed.value_or(input.seed().value_or(kDefaultSeed)));
     // Sign-ins and scores of a headless run are forgotten with it, whatever store it plays on.
     std::unique_ptr<GameServices> services = openInMemoryGameServices();
     services->activate();
     World world(settings, std::move(store), audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
     world.events().enabled = true;
+    // Store links pressed in a headless run are reported, not opened.
+    setAddressDevice([&world](const std::string& address) {
+        world.logEvent("open_address", {{"address", address}});
+        return true;
+    });
     long frames = options.frames >= 0 ? options.frames : input.frames().value_or(kDefaultFrames);
     long framesRun = 0;
     try {
@@ -108,6 +117,7 @@ int runHeadless(const Options& options) {
             services->pump();
         }
     } catch (const SceneError& e) {
+        setAddressDevice({});
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return 1;
     }
@@ -115,9 +125,15 @@ int runHeadless(const Options& options) {
     // quit steps (an unfinished first attempt is not counted) and writes the store.
     nlohmann::json report = headlessReport(world, framesRun);
     world.quit();
+    setAddressDevice({});
     // Names come from files and the store as bytes; any that are not UTF-8 show U+FFFD where the
     // broken bytes were rather than stop the report.
     std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    // The run itself went through, but a player's progress that never reached the disk is a failure.
+    if (world.store().savingFails()) {
+        std::fprintf(stderr, "starhop: the progress of this run could not be saved to %s\n", options.storeFile.c_str());
+        return 1;
+    }
     return 0;
 }
 

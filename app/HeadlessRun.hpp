@@ -9,7 +9,7 @@ namespace starhop {
 
 class World;
 
-// Exit status: 0 done, 1 broken scene or store, 2 bad input file.
+// Exit status: 0 done, 1 broken scene or store, or progress that could not be saved, 2 bad input file.
 int runHeadless(const Options& options);
 nlohmann::json headlessReport(World& world, long frames);
 

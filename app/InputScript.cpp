@@ -28,8 +28,14 @@ long lineOf(const std::string& text, std::size_t at) {
     return line;
 }
 
+void readWhole(const std::vector<std::string>& w, long line, long most, std::optional<long>& out) {
+    if (out) refuse(line, "a second " + w[0] + " line");
+    out = wholeNumber(w[1], most);
+    if (!out) refuse(line, w[0] + " takes a whole number from 0 to " + std::to_string(most));
+}
+
 void readSetting(const std::vector<std::string>& w, long line, std::optional<double>& frameTime,
-                 std::optional<long>& frames) {
+                 std::optional<long>& frames, std::optional<long>& seed) {
     if (w.size() != 2) refuse(line, w[0] + " takes one value");
     if (w[0] == "dt") {
         if (frameTime) refuse(line, "a second dt line");
@@ -37,11 +43,10 @@ void readSetting(const std::vector<std::string>& w, long line, std::optional<dou
         if (!v || *v < kShortestFrameTime || *v > kLongestFrameTime)
             refuse(line, "dt takes a frame time in seconds, from 0.0001 to 1");
         frameTime = *v;
+    } else if (w[0] == "frames") {
+        readWhole(w, line, kMostFrames, frames);
     } else {
-        if (frames) refuse(line, "a second frames line");
-        frames = wholeNumber(w[1], kMostFrames);
-        if (!frames)
-            refuse(line, "frames takes a whole number of frames from 0 to " + std::to_string(kMostFrames));
+        readWhole(w, line, kLargestSeed, seed);
     }
 }
 } // namespace
@@ -62,8 +67,8 @@ InputScript InputScript::parse(const std::string& text) {
         for (std::string word; words >> word;)
             w.push_back(word);
         if (w.empty()) continue;
-        if (w[0] == "dt" || w[0] == "frames") {
-            readSetting(w, lineNumber, script.frameTime_, script.frames_);
+        if (w[0] == "dt" || w[0] == "frames" || w[0] == "seed") {
+            readSetting(w, lineNumber, script.frameTime_, script.frames_, script.seed_);
             continue;
         }
         std::optional<long> frame;
@@ -77,7 +82,7 @@ InputScript InputScript::parse(const std::string& text) {
             frame = wholeNumber(w[0], kMostFrames);
             if (!frame || *frame < 1)
                 refuse(lineNumber, "a line starts with a frame number from 1 to " +
-                                       std::to_string(kMostFrames) + ", @SECONDS, dt or frames");
+                                       std::to_string(kMostFrames) + ", @SECONDS, dt, frames or seed");
         }
         if (w.size() < 2) refuse(lineNumber, "missing the control after the frame number");
         Action a;

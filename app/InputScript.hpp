@@ -7,9 +7,10 @@
 //   310 slider Name 0.25  set that slider's value
 //   @1.25 jump            the same controls at a moment of the run, in seconds: on the first frame
 //                         whose end reaches it (frame N ends at N x the frame time)
-// and two settings of the run, each at most once:
+// and three settings of the run, each at most once:
 //   dt 0.016666666666666666   the frame time the run was recorded with
 //   frames 2400               how many frames it lasted
+//   seed 7                    the seed of its random draws
 #include "platform/core/Input.hpp"
 
 #include <map>
@@ -28,6 +29,7 @@ public:
     // The "dt" and "frames" lines, when the file has them.
     std::optional<double> frameTime() const { return frameTime_; }
     std::optional<long> frames() const { return frames_; }
+    std::optional<long> seed() const { return seed_; }
 
     // Places the timed controls on the frames of a run with this frame time. parse() places them
     // with the file's own frame time, or 1/60 s.
@@ -51,6 +53,7 @@ private:
     std::multimap<long, Action> actions_; // both kinds, by frame
     std::optional<double> frameTime_;
     std::optional<long> frames_;
+    std::optional<long> seed_;
     float axis_ = 0.0f;
 };
 

@@ -24,7 +24,8 @@ json failedCheck(const std::string& scene, const std::string& problem) {
 // The entry as a reader looks for it: which level, how its run went, then the verdict.
 nlohmann::ordered_json inReadingOrder(const json& result) {
     nlohmann::ordered_json entry;
-    for (const char* key : {"scene", "finished", "time", "stars", "deaths", "frames", "ok", "problems"})
+    for (const char* key :
+         {"scene", "seed", "finished", "time", "stars", "deaths", "frames", "ok", "problems"})
         if (result.contains(key)) entry[key] = result[key];
     return entry;
 }
@@ -42,6 +43,8 @@ json checkInChild(const std::string& assetsDir, const std::string& scene) {
     }
     if (child == 0) {
         ::close(channel[0]);
+        // Stdout carries the one report: whatever a level prints goes to stderr instead.
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
         const std::string result = replayLevel(assetsDir, scene).dump();
         std::size_t written = 0;
         while (written < result.size()) {

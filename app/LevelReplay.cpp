@@ -1,6 +1,7 @@
 #include "app/LevelReplay.hpp"
 
 #include "app/InputScript.hpp"
+#include "app/RunLimits.hpp"
 #include "game/level/BossScenes.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/LevelOrder.hpp"
@@ -11,7 +12,6 @@
 #include "platform/core/World.hpp"
 #include "platform/services/GameServices.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -74,6 +74,9 @@ public:
         WorldSettings settings;
         settings.assetsDir = assetsDir_;
         settings.fixedFrameTime = frameTime_;
+        // ...and draws what it drew when it was recorded.
+        settings.randomSeed = uint32_t(input_.seed().value_or(kDefaultSeed));
+        result["seed"] = settings.randomSeed;
         world_ = std::make_unique<World>(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),
                                          draw::openHeadlessDrawer());
         services_->activate();
@@ -83,21 +86,16 @@ public:
             return refused(result, name, e.what());
         }
         GameManager* level = levelController(*world_);
-        const auto& order = levelOrder();
-        const bool listed = std::find(order.begin(), order.end(), name) != order.end();
-        if (!level && !listed) return finish(result);
+        if (!level && !inLevelOrder(name)) return finish(result);
         result["level"] = true;
-        if (!level)
+        if (!level) {
             problems_.push_back(
                 "no level controller (an object tagged \"GameController\" with a GameManager)");
-        if (world_->activeSceneName() != name)
-            problems_.push_back("the file names its scene \"" + world_->activeSceneName() +
-                                "\"; a level is named by its file");
-        if (level) checkOwnKeys(name, *level, problems_);
-        if (level && level->tempos_estrelas.size() < 2)
-            problems_.push_back("GameManager.tempos_estrelas needs two star times");
-        if (level && !runRead) problems_.push_back(runProblem_);
-        if (level && problems_.empty()) playRecordedRun(name, result);
+            return finish(result);
+        }
+        checkLevelData(name, *level);
+        if (!runRead) problems_.push_back(runProblem_);
+        if (problems_.empty()) playRecordedRun(name, result);
         return finish(result);
     }
 
@@ -121,8 +119,18 @@ private:
         return true;
     }
 
+    // What a level's file must say about itself before its run is worth playing.
+    void checkLevelData(const std::string& name, const GameManager& level) {
+        if (world_->activeSceneName() != name)
+            problems_.push_back("the file names its scene \"" + world_->activeSceneName() +
+                                "\"; a level is named by its file");
+        checkOwnKeys(name, level, problems_);
+        if (!isBossScene(name) && level.tempos_estrelas.size() < 2)
+            problems_.push_back("GameManager.tempos_estrelas needs two star times");
+    }
+
     json refused(json& result, const std::string& name, const std::string& message) {
-        result["level"] = std::find(levelOrder().begin(), levelOrder().end(), name) != levelOrder().end();
+        result["level"] = inLevelOrder(name);
         problems_.push_back(message);
         return finish(result);
     }
@@ -161,12 +169,14 @@ private:
         }
     }
 
+    // A boss level always gives three stars; any other level gives them under its first star time.
     void judgeTime(const std::string& name, const GameManager& level, json& result) {
         const float time = level.runClock();
         result["time"] = time;
+        result["stars"] = 3;
+        if (isBossScene(name)) return;
         const float threeStars = level.tempos_estrelas[0];
-        const int stars =
-            isBossScene(name) ? 3 : starsForBestTime(time, threeStars, level.tempos_estrelas[1]);
+        const int stars = starsForBestTime(time, threeStars, level.tempos_estrelas[1]);
         result["stars"] = stars;
         if (stars < 3)
             problems_.push_back("the recorded run takes " + seconds(time) +

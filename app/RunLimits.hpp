@@ -12,5 +12,9 @@ constexpr double kLongestFrameTime = 1.0;
 constexpr long kMostFrames = 100'000'000;
 // Timed controls ("@SECONDS") up to eleven days into a run; later ones are typing errors too.
 constexpr double kLatestControlSeconds = 1e6;
+// Seeds of the game's random draws: the whole numbers every build can hold in an int.
+constexpr long kLargestSeed = 2147483647;
+// The seed of a headless run that names none, so that such runs repeat too.
+constexpr long kDefaultSeed = 1;
 
 } // namespace starhop

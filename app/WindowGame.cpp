@@ -2,7 +2,10 @@
 
 #include "app/Assets.hpp"
 #include "app/QuitSignal.hpp"
+#include "app/RunLimits.hpp"
+#include "app/StoreNotice.hpp"
 #include "game/GameScripts.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/GameServices.hpp"
@@ -12,14 +15,20 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <unistd.h>
 
 namespace starhop {
 
 namespace {
-constexpr draw::ScreenSize kWindowSize{1280, 720};
 // A controller stick pushed this far counts as a full push, like the arrow keys.
 constexpr float kStickPush = 0.5f;
+
+// A window game plays new draws each launch unless a seed is asked for (to replay a run).
+uint32_t freshSeed() {
+    std::random_device entropy;
+    return uint32_t(entropy() % (uint32_t(kLargestSeed) + 1u));
+}
 constexpr const char* kOptionsScene = "ConfigScene";
 
 // The launch benchmark passes a pipe in STARHOP_FIRST_FRAME_FD and times the byte written to it.
@@ -53,20 +62,39 @@ bool WindowGame::start(const Options& options) {
         return false;
     }
     std::string assets = assetsDirectory();
-    auto drawer = draw::openWindowDrawer("Starhop", kWindowSize, assets);
+    if (!options.inputFile.empty() && !readReplay(options.inputFile)) return false;
+    auto drawer = draw::openWindowDrawer("Starhop", {options.windowWidth, options.windowHeight}, assets);
     if (!drawer) return false;
     WorldSettings settings;
     settings.assetsDir = assets;
     settings.fixedFrameTime = options.frameTime;
+    // A replayed run plays at the frame time it was recorded with, so it takes the same path.
+    if (replay_ && settings.fixedFrameTime <= 0.0)
+        settings.fixedFrameTime = replay_->frameTime().value_or(kDefaultFrameTime);
+    if (replay_) replay_->timeControlsBy(settings.fixedFrameTime);
+    // A replayed run draws what it drew when it was recorded.
+    const std::optional<long> replaySeed = replay_ ? replay_->seed() : std::nullopt;
+    settings.randomSeed = options.seed ? uint32_t(*options.seed) : replaySeed ? uint32_t(*replaySeed) : freshSeed();
+    const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
+    if (!options.recordFile.empty()) {
+        // A replay runs the same frames only when every frame lasts the same, recorded or replayed.
+        if (settings.fixedFrameTime <= 0.0) settings.fixedFrameTime = kDefaultFrameTime;
+        recorder_ = std::make_unique<RunRecorder>(firstScene, settings.fixedFrameTime, settings.randomSeed);
+        std::fprintf(
+            stderr,
+            "starhop: recording the controls into %s, every frame %.6f s; O and L are off meanwhile\n",
+            options.recordFile.c_str(), settings.fixedFrameTime);
+    }
     const std::string storePath = options.storeFile.empty() ? defaultStorePath() : options.storeFile;
     std::unique_ptr<Store> store = openPlayerStore(storePath);
     // The player profile and the scores share the progress file; the store, opened first, has
-    // already moved an unreadable file aside. Activated now so the menu finds it when it opens.
-    services_ = openLocalGameServices(storePath);
+    // already moved an unreadable file aside. When the store could not use the file, neither can the
+    // scores: they live in memory with the rest. Activated now so the menu finds it when it opens.
+    services_ = store->keepsProgress() ? openLocalGameServices(storePath) : openInMemoryGameServices();
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
-        world_->loadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
+        world_->loadSceneNow(firstScene);
     } catch (const SceneError& e) {
         std::fprintf(stderr, "starhop: %s\n", e.what());
         return false;
@@ -74,6 +102,32 @@ bool WindowGame::start(const Options& options) {
     lastCounter_ = SDL_GetPerformanceCounter();
     running_ = true;
     return true;
+}
+
+bool WindowGame::readReplay(const std::string& path) {
+    auto text = files::readText(path);
+    if (!text) {
+        std::fprintf(stderr, "starhop: cannot read the input file %s\n", path.c_str());
+        return false;
+    }
+    try {
+        replay_ = InputScript::parse(*text);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "starhop: %s: %s\n", path.c_str(), e.what());
+        return false;
+    }
+    return true;
+}
+
+// The recorded controls play along with the live ones: a look at a recorded run can still be paused.
+void WindowGame::addReplayedControls(InputFrame& input) {
+    InputFrame recorded = replay_->frame(world_->frameCount() + 1);
+    if (input.axis == 0.0f) input.axis = recorded.axis;
+    input.jumpPresses += recorded.jumpPresses;
+    input.slidePresses += recorded.slidePresses;
+    input.clicks.insert(input.clicks.end(), recorded.clicks.begin(), recorded.clicks.end());
+    input.sliderValues.insert(input.sliderValues.end(), recorded.sliderValues.begin(),
+                              recorded.sliderValues.end());
 }
 
 float WindowGame::horizontalFromControls() const {
@@ -91,8 +145,9 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     case SDLK_SPACE: case SDLK_z: case SDLK_UP: case SDLK_w: ++input.jumpPresses; break;
     case SDLK_DOWN: case SDLK_x: case SDLK_s: ++input.slidePresses; break;
     case SDLK_F1: input.toggleDebugOverlay = true; break;
-    case SDLK_o: world_->loadScene(kOptionsScene); break;
-    case SDLK_l: world_->loadScene(kFirstScene); break;
+    // The shortcuts change scenes outside the controls, which a recorded run could not replay.
+    case SDLK_o: if (!recorder_) world_->loadScene(kOptionsScene); break;
+    case SDLK_l: if (!recorder_) world_->loadScene(kFirstScene); break;
     case SDLK_F12: {
         std::filesystem::create_directories("shots");
         std::string path = "shots/starhop-" + std::to_string(++shots_) + ".png";
@@ -104,6 +159,24 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     }
 }
 
+void WindowGame::handleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: setSuspended(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: setSuspended(false); break;
+    default: break;
+    }
+}
+
+void WindowGame::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    world_->audio().setPaused(suspended);
+    // The time away is not a frame: the level clock and physics go on from where they stood.
+    if (!suspended) lastCounter_ = SDL_GetPerformanceCounter();
+}
+
 InputFrame WindowGame::gatherInput() {
     InputFrame input;
     draw::ScreenSize screen = world_->drawer().screenSize();
@@ -111,6 +184,9 @@ InputFrame WindowGame::gatherInput() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
+        case SDL_APP_WILLENTERBACKGROUND: setSuspended(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
         case SDL_KEYDOWN: handleKey(e.key, input); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -164,18 +240,21 @@ bool WindowGame::frame() {
     if (quitSignalled()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
+    if (replay_) addReplayedControls(input);
     Uint64 now = SDL_GetPerformanceCounter();
     double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     try {
-        world_->runFrame(seconds, input);
+        if (!suspended_) world_->runFrame(seconds, input);
     } catch (const SceneError& e) {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());
     }
+    if (recorder_) recorder_->frame(input, world_->pointerControls());
     // Answers to this frame's sign-in, score and leaderboard requests, for the scripts' next frame.
     services_->pump();
     world_->buildDrawList(drawList_);
+    if (auto notice = storeNoticeText(world_->store())) addStoreNotice(drawList_, *notice, world_->drawer().screenSize());
     world_->drawer().draw(drawList_);
     if (world_->drawer().framesDrawn() == 1) signalFirstFrame();
     if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;
@@ -192,6 +271,8 @@ void WindowGame::finish() {
     if (!options_.screenshot.empty() && !world_->drawer().saveScreenshot(options_.screenshot))
         std::fprintf(stderr, "starhop: could not save the screenshot %s\n", options_.screenshot.c_str());
     world_->quit();
+    if (recorder_ && recorder_->save(options_.recordFile))
+        std::fprintf(stderr, "starhop: recorded run saved in %s\n", options_.recordFile.c_str());
 }
 
 } // namespace starhop

@@ -2,10 +2,13 @@
 // The game in a window: one call runs one frame (events, the world's frame, drawing), so the desktop
 // loop and a browser's scheduler can both drive it.
 #include "app/CommandLine.hpp"
+#include "app/InputScript.hpp"
+#include "app/RunRecorder.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/draw/DrawList.hpp"
 
 #include <memory>
+#include <optional>
 #include <SDL.h>
 
 namespace starhop {
@@ -22,22 +25,32 @@ public:
     bool start(const Options& options);
     // Runs one frame; false once the player has closed the game.
     bool frame();
-    // The application quit: scripts' quit steps, the store flushed.
+    // The application quit: scripts' quit steps, the store flushed, the recorded run written.
     void finish();
+    // The running game, for tests that compare it with a replay.
+    World& world() { return *world_; }
 
 private:
     InputFrame gatherInput();
     void handleKey(const SDL_KeyboardEvent& key, InputFrame& input);
     float horizontalFromControls() const;
+    void handleWindowEvent(const SDL_WindowEvent& window);
+    void setSuspended(bool suspended);
+    bool readReplay(const std::string& path);
+    void addReplayedControls(InputFrame& input);
 
     // Declared before the world so that it outlives every script that may still use it.
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<World> world_;
     draw::DrawList drawList_;
+    std::unique_ptr<RunRecorder> recorder_;
     Options options_;
+    std::optional<InputScript> replay_; // --input: recorded controls played in the window
     SDL_GameController* controller_ = nullptr;
     bool running_ = false;
     bool finished_ = false;
+    // The window has lost focus or the app is in the background: the game and its sound stand still.
+    bool suspended_ = false;
     Uint64 lastCounter_ = 0;
     float stickX_ = 0.0f;
     int shots_ = 0;

@@ -2,17 +2,21 @@
 
 #include "game/bosses/RegisterBosses.hpp"
 #include "game/camera/CameraFollow.hpp"
+#include "game/camera/RegisterScreenEdges.hpp"
 #include "game/camera/RegisterVerticalCameras.hpp"
+#include "game/hazards/RegisterHazards.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/InLevelMenu.hpp"
 #include "game/level/LevelExits.hpp"
-#include "game/menus/RegisterMainMenu.hpp"
+#include "game/level/StarTimesNote.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
+#include "game/menus/RegisterMainMenu.hpp"
+#include "game/menus/RegisterMusicAndOptions.hpp"
 #include "game/menus/SliderMusicScript.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
-#include "game/props/RegisterProps.hpp"
 #include "game/player/CrouchCollider.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
+#include "game/props/RegisterProps.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/ui/Image.hpp"
@@ -52,10 +56,14 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("transitionGameAnim", &G::transitionGameAnim)
         .field("buttons", &G::buttons)
         .field("gameOverEndSound", &G::gameOverEndSound)
+        .field("respawnSound", &G::respawnSound)
+        .field("teleportSound", &G::teleportSound)
+        .field("starSounds", &G::starSounds)
         .field("canvasMove", &G::canvasMove)
         .field("prefabJoystick", &G::prefabJoystick)
         .field("bossFinishLevel", &G::bossFinishLevel)
         .field("bossChaveLevel", &G::bossChaveLevel)
+        .field("nextStarText", &G::nextStarText)
         .method("ChangeScene", &G::ChangeScene)
         .method("BacktoMenu", &G::BacktoMenu)
         .method("BacktoMenuNoLifes", &G::BacktoMenuNoLifes);
@@ -64,6 +72,7 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .field("panel", &InLevelMenu::panel)
         .method("Open", &InLevelMenu::Open)
         .method("Close", &InLevelMenu::Close);
+    r.add<StarTimesNote>("StarTimesNote").field("label", &StarTimesNote::label);
     r.add<LevelExits>("LevelExits")
         .method("Retry", &LevelExits::Retry)
         .method("Next", &LevelExits::Next)
@@ -98,6 +107,8 @@ void registerPlayer(ComponentRegistry& r, StaticFields& s) {
         .field("portalSound", &P::portalSound)
         .field("deadSound", &P::deadSound)
         .field("slideSound", &P::slideSound)
+        .field("airJumpSound", &P::airJumpSound)
+        .field("wallJumpSound", &P::wallJumpSound)
         .field("speed", &P::speed);
     s.add("Zorv_MovementPlayer.gameOver", &P::gameOver);
     r.add<CrouchCollider>("CrouchCollider")
@@ -107,7 +118,8 @@ void registerPlayer(ComponentRegistry& r, StaticFields& s) {
 
 void registerMenus(ComponentRegistry& r, StaticFields& s) {
     r.add<SliderMusicScript>("SliderMusicScript").field("slideSound", &SliderMusicScript::slideSound);
-    r.add<SliderSoundEffectScript>("SliderSoundEffectScript").field("slideSound", &SliderSoundEffectScript::slideSound);
+    r.add<SliderSoundEffectScript>("SliderSoundEffectScript")
+        .field("slideSound", &SliderSoundEffectScript::slideSound);
     s.add("SliderMusicScript.volumeSound", &SliderMusicScript::volumeSound);
     s.add("SliderSoundEffectScript.volumeSoundEffect", &SliderSoundEffectScript::volumeSoundEffect);
 }
@@ -138,9 +150,13 @@ void registerGameScripts() {
     registerCamera(r, s);
     registerVerticalCameras(r);
     registerProps(r, s);
+    registerTriggerProps(r);
+    registerHazards(r, s);
     registerBosses(r, s);
     registerLevelSelect(r);
     registerMainMenu(r, s);
+    registerMusicAndOptions(r, s);
+    registerScreenEdges(r);
 }
 
 } // namespace starhop

@@ -47,10 +47,15 @@ public:
     Ref<GameObject> transitionGameAnim;
     SoundRef buttons;
     SoundRef gameOverEndSound;
+    SoundRef respawnSound;             // the character appears again at the start after a death
+    SoundRef teleportSound;            // the character arrives at the teleport destination
+    std::vector<SoundRef> starSounds;  // the chime of one, two and three stars earned
     Ref<GameObject> canvasMove;
     TemplateRef prefabJoystick = nullptr;
     int bossFinishLevel = 0;
     std::string bossChaveLevel;
+    // The result screen's note on what the next star asks of the best time.
+    Ref<Text> nextStarText;
 
     // Shared across the game for the whole run.
     static int contagem_inteiro;
@@ -95,12 +100,14 @@ private:
     Sequence GameOver();
     void showResultTexts();
     void clearLevelForResult();
-    void awardBossStars();
-    void awardLevelStars();
+    // Each says whether the star total goes to the leaderboard.
+    bool awardBossStars();
+    bool awardLevelStars();
     void reportStarTotal();
     Sequence Scene(std::string cena);
     void recreateLevelObjects();
-    void recreateCharacterAt(Vec3 position);
+    void recreateCharacterAt(Vec3 position, const SoundRef& arrival);
+    void playStarChime(int stars);
 
     float contagem = 0.0f;
     int contagem_best = 0;

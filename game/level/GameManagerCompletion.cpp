@@ -7,6 +7,7 @@
 #include "game/level/GameManager.hpp"
 #include "game/level/RunClockText.hpp"
 #include "game/level/StarAward.hpp"
+#include "game/level/StarTimes.hpp"
 #include "game/menus/MainMenuScript.hpp"
 #include "game/menus/ProgressKeys.hpp"
 #include "platform/core/AudioSource.hpp"
@@ -17,6 +18,7 @@
 #include "platform/services/GameServices.hpp"
 #include "platform/services/Settings.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -45,10 +47,15 @@ void showStarPicture(const Ref<Image>& picture, const SpriteRef& sprite) {
 }
 } // namespace
 
-void GameManager::defineCompletionSequences() { defineSequence("GameOver", [this] { return GameOver(); }); }
+void GameManager::defineCompletionSequences() {
+    defineSequence("GameOver", [this] { return GameOver(); });
+}
 
 Sequence GameManager::GameOver() {
     gameover_booleana = false;
+    // The best time settled now and the stars it earns, stored at the end, reach the disk in one
+    // transaction: a phone killing the game in between leaves the progress as it was before the goal.
+    StoreHold completion(World::current().store());
     showResultTexts();
     if (GameObject* menu = gameMenu.get()) menu->setActive(false);
     World& world = World::current();
@@ -59,21 +66,20 @@ Sequence GameManager::GameOver() {
     clearLevelForResult();
     co_await Wait{kBannerSeconds};
 
-    if (onBossScene())
-        awardBossStars();
-    else
-        awardLevelStars();
+    const bool report = onBossScene() ? awardBossStars() : awardLevelStars();
+    completion.commit();
+    if (report) reportStarTotal();
 }
 
 void GameManager::showResultTexts() {
     Store& store = World::current().store();
     // A first attempt's best time has run along with this run's clock, so it is stored as it stands;
     // on an ordinary level a run as fast as the best (a tie included) becomes the new best.
-    if (jogadas == 1) writeProgressNow(store, nomeChave, best_float);
+    if (jogadas == 1) store.setFloat(nomeChave, best_float);
     if (!onBossScene()) {
         if (contagem <= best_float) {
             best_float = contagem;
-            writeProgressNow(store, nomeChave, best_float);
+            store.setFloat(nomeChave, best_float);
         }
         contagem_best = readRunClock(best_float).wholeSeconds;
         if (Text* label = best_texttmp.get()) label->text = resultTimeText(best_float);
@@ -102,45 +108,60 @@ void GameManager::clearLevelForResult() {
         animator->SetBool("gameOverAnim", true);
 }
 
-void GameManager::awardBossStars() {
+bool GameManager::awardBossStars() {
+    playStarChime(kStarPictures);
     for (std::size_t i = 0; i < kStarPictures && i < estrelas.size(); ++i) {
         if (i < stars_effect.size()) playBurst(stars_effect[i]);
         showStarPicture(estrelas[i], stardark);
     }
-    if (bossFinishLevel != 0) return;
+    if (bossFinishLevel != 0) return false;
     Store& store = World::current().store();
-    MainMenuScript::starsValue += kBossStars;
-    writeProgressNow(store, progress::kStarsTotal.name, MainMenuScript::starsValue);
-    writeProgressNow(store, bossChaveLevel, 1);
-    reportStarTotal();
+    // The total grows from what the store holds, whichever scene the game started in.
+    MainMenuScript::starsValue = readProgress(store, progress::kStarsTotal.name, progress::kStarsTotal.kind) + kBossStars;
+    store.setInt(progress::kStarsTotal.name, MainMenuScript::starsValue);
+    store.setInt(bossChaveLevel, 1);
+    return true;
 }
 
-void GameManager::awardLevelStars() {
+bool GameManager::awardLevelStars() {
     // A level given fewer than two thresholds has no stars to give.
-    if (tempos_estrelas.size() < 2) return;
+    if (tempos_estrelas.size() < 2) return false;
     const int stars = starsForBestTime(best_float, tempos_estrelas[0], tempos_estrelas[1]);
+    playStarChime(stars);
     // Earned stars show lit with a burst; the others stay as plain outlines.
     for (int i = 0; i < kStarPictures && std::size_t(i) < estrelas.size(); ++i) {
         const bool earned = i < stars;
         if (earned && std::size_t(i) < stars_effect.size()) playBurst(stars_effect[i]);
         showStarPicture(estrelas[i], earned ? stardark : star);
     }
+    if (Text* note = nextStarText.get())
+        note->text = nextStarNote(stars, tempos_estrelas[0], tempos_estrelas[1]);
 
     Store& store = World::current().store();
-    if (!starsCount.empty()) writeProgressNow(store, starsCount, stars);
+    if (!starsCount.empty()) store.setInt(starsCount, stars);
 
-    // The total only grows, by the stars gained over the level's earlier record.
+    // The total only grows, by the stars gained over the level's earlier record. Both come from the
+    // store, not from what the main menu loaded: a level started directly (or after another copy of
+    // the game saved) adds to the real total.
     std::vector<int>& records = MainMenuScript::levelStars;
     if (levelStarsInteiro >= 0 && std::size_t(levelStarsInteiro) < records.size()) {
-        int& record = records[std::size_t(levelStarsInteiro)];
+        const int record = readProgress(store, StarsMenuName, progress::kStarRecord);
+        int total = readProgress(store, progress::kStarsTotal.name, progress::kStarsTotal.kind);
         if (stars - 1 > record) {
-            MainMenuScript::starsValue += (stars - 1) - record;
-            writeProgressNow(store, progress::kStarsTotal.name, MainMenuScript::starsValue);
-            record = stars - 1;
-            writeProgressNow(store, StarsMenuName, record);
+            total += (stars - 1) - record;
+            store.setInt(progress::kStarsTotal.name, total);
+            store.setInt(StarsMenuName, stars - 1);
         }
+        records[std::size_t(levelStarsInteiro)] = std::max(record, stars - 1);
+        MainMenuScript::starsValue = total;
     }
-    reportStarTotal();
+    return true;
+}
+
+// One chime per number of stars, so the player hears how well the run went as the stars light up.
+void GameManager::playStarChime(int stars) {
+    if (stars < 1 || std::size_t(stars) > starSounds.size()) return;
+    if (AudioSource* source = gameManagerSound.get()) source->PlayOneShot(starSounds[std::size_t(stars) - 1]);
 }
 
 void GameManager::reportStarTotal() {

@@ -43,9 +43,9 @@ Sequence GameManager::Scene(std::string cena) {
 void GameManager::onApplicationQuit() {
     Store& store = World::current().store();
     // Quit before the goal on a first attempt, or on a level with no best time yet (every boss level):
-    // the entry did not count.
-    if (jogadas == 1 && !Zorv_MovementPlayer::gameOver) writeProgressNow(store, nomeJogadas, 0);
-    if (best_float == 0.0f) writeProgressNow(store, nomeJogadas, 0);
+    // the entry did not count. The quit's own last flush writes it.
+    if (jogadas == 1 && !Zorv_MovementPlayer::gameOver) store.setInt(nomeJogadas, 0);
+    if (best_float == 0.0f) store.setInt(nomeJogadas, 0);
 }
 
 } // namespace starhop

@@ -5,6 +5,7 @@
 #include "game/bosses/Zorv_ScirptBoss.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/props/Zorv_DownPlataform.hpp"
+#include "platform/core/AudioSource.hpp"
 #include "platform/core/World.hpp"
 
 namespace starhop {
@@ -77,7 +78,7 @@ Sequence GameManager::DeadRestart() {
     if (onBossScene()) Zorv_ScirptBoss::DeadPlayerBossLevel = false;
     world.destroy(world.findWithTag("FxTemporaire"));
     recreateLevelObjects();
-    if (!world.findWithTag("Player")) recreateCharacterAt(positionFrom(posicoes_player, 0));
+    if (!world.findWithTag("Player")) recreateCharacterAt(positionFrom(posicoes_player, 0), respawnSound);
     // On boss levels the clock goes on from where it paused; after a boss's defeat it never restarts.
     if (!onBossScene() && !Zorv_ScirptBoss::deadBool) contagem = 0.0f;
 }
@@ -92,8 +93,9 @@ void GameManager::recreateLevelObjects() {
     }
 }
 
-void GameManager::recreateCharacterAt(Vec3 position) {
+void GameManager::recreateCharacterAt(Vec3 position, const SoundRef& arrival) {
     World& world = World::current();
+    if (AudioSource* source = gameManagerSound.get()) source->PlayOneShot(arrival);
     if (effect_start) world.instantiate(*effect_start, position);
     if (player_objeto) world.instantiate(*player_objeto, position);
 }
@@ -111,7 +113,7 @@ Sequence GameManager::Teleportation() {
     co_await Wait{kTeleportArriveSeconds};
     World& world = World::current();
     world.destroy(world.findWithTag("FxTemporaire"));
-    recreateCharacterAt(positionFrom(posicoes_player, 3));
+    recreateCharacterAt(positionFrom(posicoes_player, 3), teleportSound);
 }
 
 } // namespace starhop

@@ -30,6 +30,11 @@ const std::vector<std::string>& levelOrder() {
     return order;
 }
 
+bool inLevelOrder(const std::string& sceneName) {
+    const auto& order = levelOrder();
+    return std::find(order.begin(), order.end(), sceneName) != order.end();
+}
+
 std::string levelAfter(const std::string& sceneName) {
     const auto& order = levelOrder();
     auto it = std::find(order.begin(), order.end(), sceneName);

@@ -11,6 +11,7 @@ inline constexpr const char* kLevelSelectScene = "LevelSelect";
 
 // "Level01" .. "Level20", "BossScene01", "Level21" .. "Level40", "BossScene02", ... "BossScene03".
 const std::vector<std::string>& levelOrder();
+bool inLevelOrder(const std::string& sceneName);
 // The level after sceneName in that order; empty after the last one or for a scene not in it.
 std::string levelAfter(const std::string& sceneName);
 

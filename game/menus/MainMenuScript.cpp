@@ -30,13 +30,13 @@ void MainMenuScript::start() {
 
     Store& store = World::current().store();
     levelStars.assign(kLevelCount, progress::kStarRecord.defaultValue);
-    starsValue = readOrCreateInt(store, progress::kStarsTotal.name, progress::kStarsTotal.kind.defaultValue);
+    starsValue = readProgress(store, progress::kStarsTotal.name, progress::kStarsTotal.kind);
     const std::size_t named = std::min<std::size_t>(kLevelCount, chaveStars.size());
     for (std::size_t i = 0; i < named; ++i)
-        levelStars[i] = readOrCreateInt(store, chaveStars[i], progress::kStarRecord.defaultValue);
+        levelStars[i] = readProgress(store, chaveStars[i], progress::kStarRecord);
 
-    SliderSoundEffectScript::volumeSoundEffect = readOrCreateFloat(
-        store, SliderSoundEffectScript::kStoreKey, SliderSoundEffectScript::kDefaultVolume);
+    SliderSoundEffectScript::volumeSoundEffect =
+        readProgress(store, progress::kEffectsVolume.name, progress::kEffectsVolume.kind);
     // The click keeps the volume in force when the menu opened.
     if (AudioSource* source = menuAudioSource.get()) source->volume = SliderSoundEffectScript::volumeSoundEffect;
 }

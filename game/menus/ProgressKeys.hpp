@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace starhop {
@@ -15,10 +16,14 @@ enum class WhenMissing {
     ReadAsDefault,     // the reader goes on with the default and leaves the key missing
 };
 
-// One kind of stored value: its type, its default and what its first reader does without it.
+// One kind of stored value: its type, its default, what its first reader does without it, and the
+// values the game can have written. A stored value of the other type or outside lowest..highest (a
+// file edited by hand or damaged) is taken as missing, so no reader ever computes with it.
 template <class Value> struct ProgressKind {
     Value defaultValue;
     WhenMissing whenMissing = WhenMissing::CreateWithDefault;
+    Value lowest = std::numeric_limits<Value>::lowest();
+    Value highest = std::numeric_limits<Value>::max();
 };
 
 // A key whose name is the same in every run and every scene.
@@ -29,24 +34,34 @@ template <class Value> struct FixedProgressKey {
 
 namespace progress {
 
-// Total stars earned over all levels and boss levels; the score the leaderboard shows.
-inline constexpr FixedProgressKey<int32_t> kStarsTotal{"StarsTextMenu", {0}};
-// Volume factors, 0 silent to 1 full. Music starts at half so the effects stand out over it.
+// The most stars one completion adds to the total (a boss level's three).
+inline constexpr int32_t kMostStarsPerCompletion = 3;
+
+// Total stars earned over all levels and boss levels; the score the leaderboard shows. Kept low enough
+// that a completion can add to it.
+inline constexpr FixedProgressKey<int32_t> kStarsTotal{
+    "StarsTextMenu",
+    {0, WhenMissing::CreateWithDefault, 0, std::numeric_limits<int32_t>::max() - kMostStarsPerCompletion}};
+// Volume factors, 0 silent to 1 full. Music starts at half so the effects stand out over it. Any
+// finite value is usable: the sliders clamp it to their range.
 inline constexpr FixedProgressKey<float> kMusicVolume{"SlideMusic", {0.5f}};
 inline constexpr FixedProgressKey<float> kEffectsVolume{"SlideSoundEffect", {1.0f}};
 
 // Per-level keys: each level's controller and a menu script name the same key in their scene data.
 // Best stars earned minus one: -1 never completed, 0 one star, 1 two stars, 2 three stars.
-inline constexpr ProgressKind<int32_t> kStarRecord{-1};
+inline constexpr ProgressKind<int32_t> kStarRecord{-1, WhenMissing::CreateWithDefault, -1, 2};
 // Stars (1 to 3) that the level's best time earns; 0 never completed.
-inline constexpr ProgressKind<int32_t> kStarCount{0};
+inline constexpr ProgressKind<int32_t> kStarCount{0, WhenMissing::CreateWithDefault, 0, 3};
 // Entries into the level. A level entry opens once the level gating it has a non-zero count, so a
-// reader must not create it: only a real entry into the level may.
-inline constexpr ProgressKind<int32_t> kAttemptCount{0, WhenMissing::ReadAsDefault};
-// Best completion time in seconds; 0 none yet.
-inline constexpr ProgressKind<float> kBestTime{0.0f};
+// reader must not create it: only a real entry into the level may. One below the largest int, so the
+// next entry can still be counted.
+inline constexpr ProgressKind<int32_t> kAttemptCount{0, WhenMissing::ReadAsDefault, 0,
+                                                     std::numeric_limits<int32_t>::max() - 1};
+// Best completion time in seconds; 0 none yet. A finite time up to a million seconds (eleven days):
+// anything else was not measured by the run clock.
+inline constexpr ProgressKind<float> kBestTime{0.0f, WhenMissing::CreateWithDefault, 0.0f, 1.0e6f};
 // 1 once the boss level has been completed, so its three stars are awarded only once.
-inline constexpr ProgressKind<int32_t> kBossCompletionMark{0};
+inline constexpr ProgressKind<int32_t> kBossCompletionMark{0, WhenMissing::CreateWithDefault, 0, 1};
 
 } // namespace progress
 
@@ -60,9 +75,14 @@ float readOrCreateFloat(Store& store, const std::string& key, float defaultValue
 float readOrCreateHeldFloat(Store& store, const std::string& key, float defaultValue,
                             const std::function<float(float)>& hold);
 
-// Reads a key of the given kind, creating it only when the kind says so.
+// Reads a key of the given kind, creating it only when the kind says so. A stored value of the wrong
+// type or out of the kind's range counts as missing, with one stderr line per key and run.
 int32_t readProgress(Store& store, const std::string& key, const ProgressKind<int32_t>& kind);
 float readProgress(Store& store, const std::string& key, const ProgressKind<float>& kind);
+// Read-or-create of a value its holder may change on taking it (see readOrCreateHeldFloat), with the
+// same checks of type and range.
+float readHeldProgress(Store& store, const std::string& key, const ProgressKind<float>& kind,
+                       const std::function<float(float)>& hold);
 
 // For progress that must survive the phone killing the game a moment later (stars, best times,
 // attempts, completion marks): stores the value and writes the store to the device at once.

@@ -9,7 +9,8 @@ namespace starhop {
 void openVolumeSlider(Slider* slider, const std::string& key, float defaultVolume, float& volume) {
     if (!slider) return;
     // The slider keeps a volume within its own range, so a first opening stores what it shows.
-    volume = readOrCreateHeldFloat(World::current().store(), key, defaultVolume, [slider](float value) {
+    const ProgressKind<float> kind{defaultVolume};
+    volume = readHeldProgress(World::current().store(), key, kind, [slider](float value) {
         slider->setValue(value);
         return slider->value();
     });

@@ -133,12 +133,15 @@ void Zorv_MovementPlayer::Jump() {
     if (!rb) return;
     if (canJump && !isWallSliding) {
         rb->setVelocity({rb->velocity().x, jumpForce});
-        if (amountOfJumpsLeft == 0 && anim) anim->SetBool("Flip", true);
+        const bool inTheAir = amountOfJumpsLeft == 0;
+        if (inTheAir && anim) anim->SetBool("Flip", true);
+        playEffect(inTheAir ? airJumpSound : jumpSound);
         --amountOfJumpsLeft;
     } else if (isWallSliding && canJump) {
         float h = joystickHorizontal();
         isWallSliding = false;
         --amountOfJumpsLeft;
+        playEffect(wallJumpSound);
         if (h == 0.0f)
             rb->addImpulse({wallHopForce * wallHopDirection.x * float(-facingDirection), wallHopForce * wallHopDirection.y});
         else

@@ -30,6 +30,8 @@ public:
     LayerMask whatIsGround;
     TemplateRef effect = nullptr;
     SoundRef jumpSound, portalSound, deadSound, slideSound;
+    // The second jump in the air and the kick off a wall each sound unlike a jump from the ground.
+    SoundRef airJumpSound, wallJumpSound;
 
     // Public working state.
     int amountOfJumpsLeft = 0;

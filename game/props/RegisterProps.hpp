@@ -7,5 +7,7 @@ class ComponentRegistry;
 class StaticFields;
 
 void registerProps(ComponentRegistry& registry, StaticFields& statics);
+// The switches, portal effects, breakable blocks, landing sounds and water surfaces.
+void registerTriggerProps(ComponentRegistry& registry);
 
 } // namespace starhop

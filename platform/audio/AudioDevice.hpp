@@ -26,6 +26,7 @@ struct AudioStats {
     float lastVolume = 0.0f; // volume of the latest one-shot, after clamping to 0..1
     float musicVolume = 0.0f;
     std::string music; // name of the music clip now looping; empty when none
+    bool paused = false;
 };
 
 class AudioDevice {
@@ -51,8 +52,13 @@ public:
     // is already looping only changes its volume, so scenes can each ask for their music without
     // restarting it.
     virtual void playMusic(const SoundClip& clip, float volume) = 0;
+    // Starts clip as the music from its beginning, even when it is the track already looping.
+    virtual void restartMusic(const SoundClip& clip, float volume) = 0;
     virtual void setMusicVolume(float volume) = 0;
     virtual void stopMusic() = 0;
+    // Holds every sound where it is (the window lost focus, the app went to the background) and
+    // lets it go on from there; sounds asked for meanwhile start held.
+    virtual void setPaused(bool paused) = 0;
 
     virtual AudioStats stats() const = 0;
 

@@ -72,12 +72,7 @@ template <typename Sample> std::vector<Sample> repeated(const std::vector<Sample
     return all;
 }
 
-size_t sampleCount(double seconds, int sampleRate) {
-    return std::max<size_t>(1, size_t(std::lround(seconds * sampleRate)));
-}
-
-void renderNote(const Note& note, int sampleRate, std::minstd_rand& noise, std::vector<double>& out) {
-    const size_t count = sampleCount(note.seconds, sampleRate);
+void renderNote(const Note& note, size_t count, int sampleRate, std::minstd_rand& noise, std::vector<double>& out) {
     if (note.wave == Wave::Rest) {
         out.insert(out.end(), count, 0.0);
         return;
@@ -89,7 +84,9 @@ void renderNote(const Note& note, int sampleRate, std::minstd_rand& noise, std::
     double noiseHeld = noiseLevel(noise);
     for (size_t i = 0; i < count; ++i) {
         out.push_back(note.volume * envelope(fades, i, count) * waveAt(note, phase, noiseHeld));
-        const double freq = note.freq * std::exp(logGlide * double(i) / double(count));
+        // A steady note (nearly every note of a song) skips the exponential: minutes of music render
+        // when the first scene loads.
+        const double freq = logGlide == 0.0 ? note.freq : note.freq * std::exp(logGlide * double(i) / double(count));
         phase += freq / sampleRate;
         if (phase >= 1.0) {
             phase -= std::floor(phase);
@@ -100,8 +97,20 @@ void renderNote(const Note& note, int sampleRate, std::minstd_rand& noise, std::
 
 std::vector<double> renderVoice(const Voice& voice, int sampleRate) {
     std::minstd_rand noise(kNoiseSeed);
+    double voiceSeconds = 0.0;
+    for (const Note& note : voice.notes) voiceSeconds += note.seconds;
     std::vector<double> once;
-    for (const Note& note : voice.notes) renderNote(note, sampleRate, noise, once);
+    // Songs run to millions of samples; growing the buffer note by note costs more than the synthesis.
+    once.reserve(size_t(std::lround(voiceSeconds * sampleRate)) + voice.notes.size());
+    // Each note ends where the running time says, not after its own rounded length, so voices of
+    // many short notes stay on the beat with voices of few long ones for a whole song.
+    double endSeconds = 0.0;
+    for (const Note& note : voice.notes) {
+        endSeconds += note.seconds;
+        const size_t end = size_t(std::lround(endSeconds * sampleRate));
+        const size_t count = std::max<size_t>(1, end > once.size() ? end - once.size() : 0);
+        renderNote(note, count, sampleRate, noise, once);
+    }
     return repeated(once, voice.repeat);
 }
 

@@ -73,11 +73,19 @@ public:
         if (channel < 0) return;
         Mix_Volume(channel, mixerVolume(volume));
         Mix_PlayChannel(channel, chunk, 0);
+        if (stats_.paused) Mix_Pause(channel);
     }
 
     void playMusic(const SoundClip& clip, float volume) override {
+        if (stats_.music == clip.name && Mix_Playing(kMusicChannel)) {
+            setMusicVolume(volume);
+            return;
+        }
+        restartMusic(clip, volume);
+    }
+
+    void restartMusic(const SoundClip& clip, float volume) override {
         setMusicVolume(volume);
-        if (stats_.music == clip.name && Mix_Playing(kMusicChannel)) return;
         Mix_HaltChannel(kMusicChannel);
         stats_.music.clear();
         Mix_Chunk* chunk = chunkFor(clip);
@@ -85,11 +93,18 @@ public:
         ++stats_.musicStarts;
         stats_.music = clip.name;
         Mix_PlayChannel(kMusicChannel, chunk, kLoopForever);
+        if (stats_.paused) Mix_Pause(kMusicChannel);
     }
 
     void setMusicVolume(float volume) override {
         stats_.musicVolume = clampVolume(volume);
         Mix_Volume(kMusicChannel, mixerVolume(volume));
+    }
+
+    void setPaused(bool paused) override {
+        stats_.paused = paused;
+        if (paused) Mix_Pause(kAllChannels);
+        else Mix_Resume(kAllChannels);
     }
 
     void stopMusic() override {

@@ -20,7 +20,14 @@ public:
         stats_.musicVolume = clampVolume(volume);
     }
 
+    void restartMusic(const SoundClip& clip, float volume) override {
+        ++stats_.musicStarts;
+        stats_.music = clip.name;
+        stats_.musicVolume = clampVolume(volume);
+    }
+
     void setMusicVolume(float volume) override { stats_.musicVolume = clampVolume(volume); }
+    void setPaused(bool paused) override { stats_.paused = paused; }
     void stopMusic() override { stats_.music.clear(); }
     AudioStats stats() const override { return stats_; }
 

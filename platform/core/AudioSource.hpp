@@ -1,5 +1,6 @@
 #pragma once
-// A sound emitter on an object: one-shot plays overlap; play() starts its own clip.
+// A sound emitter on an object: one-shot plays overlap; play() starts its own clip. A looping source
+// is the music track: the device has one, so the source that started it last is the one heard.
 #include "platform/core/Component.hpp"
 #include "platform/core/FieldValues.hpp"
 
@@ -13,8 +14,16 @@ public:
     bool loop = false; // a looping source is the music track
 
     void PlayOneShot(const SoundRef& sound);
+    // Starts clip from its beginning: as the music when the source loops, as a one-shot otherwise.
     void Play();
+    void Stop();
+    // Changes the volume of what the source plays from now on, and of its music while it plays.
+    void SetVolume(float newVolume);
+    // This source's clip is the music the device is playing.
+    bool playingMusic() const;
+
     void onEnterWorld(World& world) override;
+    void onLeaveWorld(World& world) override;
 };
 
 } // namespace starhop

@@ -1,6 +1,7 @@
 #include "platform/core/FieldValues.hpp"
 
 #include "platform/core/SceneError.hpp"
+#include "platform/core/SceneLimits.hpp"
 
 #include <cmath>
 
@@ -19,13 +20,11 @@ void readValue(const nlohmann::json& v, bool& out, BindContext& ctx) {
 }
 
 void readValue(const nlohmann::json& v, int& out, BindContext& ctx) {
-    if (!v.is_number_integer()) ctx.fail("expected a whole number");
-    out = v.get<int>();
+    out = scene_limits::readWholeNumber(v, ctx);
 }
 
 void readValue(const nlohmann::json& v, float& out, BindContext& ctx) {
-    if (!v.is_number()) ctx.fail("expected a number");
-    out = v.get<float>();
+    out = scene_limits::readSceneNumber(v, ctx);
 }
 
 void readValue(const nlohmann::json& v, std::string& out, BindContext& ctx) {
@@ -33,9 +32,23 @@ void readValue(const nlohmann::json& v, std::string& out, BindContext& ctx) {
     out = v.get<std::string>();
 }
 
+void readValue(const nlohmann::json& v, char16_t& out, BindContext& ctx) {
+    if (!v.is_string()) ctx.fail("expected a text of one character");
+    const std::string text = v.get<std::string>();
+    const auto byte = [&](std::size_t i) { return unsigned(static_cast<unsigned char>(text[i])); };
+    const auto follows = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
+    if (text.empty()) out = 0;
+    else if (text.size() == 1 && byte(0) < 0x80u) out = char16_t(byte(0));
+    else if (text.size() == 2 && (byte(0) & 0xE0u) == 0xC0u && follows(1))
+        out = char16_t(((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
+    else if (text.size() == 3 && (byte(0) & 0xF0u) == 0xE0u && follows(1) && follows(2))
+        out = char16_t(((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu));
+    else ctx.fail("expected a text of one character, or an empty text");
+}
+
 static float numberAt(const nlohmann::json& v, std::size_t i, BindContext& ctx) {
-    if (!v[i].is_number()) ctx.fail("expected numbers in the vector");
-    return v[i].get<float>();
+    if (!v[i].is_number() && !v[i].is_object()) ctx.fail("expected numbers in the vector");
+    return scene_limits::readSceneNumber(v[i], ctx);
 }
 
 void readValue(const nlohmann::json& v, Vec2& out, BindContext& ctx) {
@@ -54,7 +67,7 @@ void readValue(const nlohmann::json& v, TemplateRef& out, BindContext& ctx) {
         return;
     }
     if (!v.is_string()) ctx.fail("expected a template name");
-    if (!ctx.templateExists(v.get<std::string>())) ctx.fail("no template named \"" + v.get<std::string>() + "\"");
+    if (!ctx.templateExists(v.get<std::string>())) ctx.fail(scene_limits::missingAsset("template", v.get<std::string>()));
     out = ctx.findTemplate(v.get<std::string>());
 }
 
@@ -65,7 +78,7 @@ void readValue(const nlohmann::json& v, SoundRef& out, BindContext& ctx) {
     }
     if (!v.is_string()) ctx.fail("expected a sound name");
     out = ctx.findSound(v.get<std::string>());
-    if (!out) ctx.fail("no sound named \"" + v.get<std::string>() + "\"");
+    if (!out) ctx.fail(scene_limits::missingAsset("sound", v.get<std::string>()));
 }
 
 void readValue(const nlohmann::json& v, SpriteRef& out, BindContext& ctx) {
@@ -74,7 +87,7 @@ void readValue(const nlohmann::json& v, SpriteRef& out, BindContext& ctx) {
         return;
     }
     if (!v.is_string()) ctx.fail("expected a sprite name");
-    if (!ctx.spriteExists(v.get<std::string>())) ctx.fail("no sprite named \"" + v.get<std::string>() + "\"");
+    if (!ctx.spriteExists(v.get<std::string>())) ctx.fail(scene_limits::missingAsset("sprite", v.get<std::string>()));
     out.name = v.get<std::string>();
 }
 

@@ -47,6 +47,8 @@ void readValue(const nlohmann::json& v, bool& out, BindContext& ctx);
 void readValue(const nlohmann::json& v, int& out, BindContext& ctx);
 void readValue(const nlohmann::json& v, float& out, BindContext& ctx);
 void readValue(const nlohmann::json& v, std::string& out, BindContext& ctx);
+// One 16-bit character, written as a text of one character; the empty text is the character 0.
+void readValue(const nlohmann::json& v, char16_t& out, BindContext& ctx);
 void readValue(const nlohmann::json& v, Vec2& out, BindContext& ctx);
 void readValue(const nlohmann::json& v, Vec3& out, BindContext& ctx);
 void readValue(const nlohmann::json& v, TemplateRef& out, BindContext& ctx);

@@ -123,6 +123,26 @@ void Collider2D::refreshShape() {
     world_->physics().reshape(shapeId_, shapeDef_);
 }
 
+void Collider2D::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!world_) return;
+    if (ownBody_.body) {
+        world_->physics().setEnabled(ownBody_.body, enabled && gameObject().activeInHierarchy());
+        return;
+    }
+    // A shape on another object's body goes and comes back with the same fields.
+    const Rigidbody2D* rigidbody = gameObject().getComponentInParent<Rigidbody2D>();
+    if (!rigidbody || !rigidbody->bodyId()) return;
+    if (!enabled && shapeId_) {
+        world_->physics().removeShape(shapeId_);
+        shapeId_ = 0;
+    } else if (enabled && !shapeId_) {
+        shapeDef_ = shapeFromFields(rigidbody);
+        shapeId_ = world_->physics().addShape(rigidbody->bodyId(), shapeDef_);
+    }
+}
+
 void Collider2D::onLeaveWorld(World& world) {
     if (ownBody_.body) unbindBody(ownBody_, world);
     else if (shapeId_ && gameObject().getComponentInParent<Rigidbody2D>() &&
@@ -132,7 +152,7 @@ void Collider2D::onLeaveWorld(World& world) {
 }
 
 void Collider2D::onActiveChanged(bool active) {
-    if (world_ && ownBody_.body) world_->physics().setEnabled(ownBody_.body, active);
+    if (world_ && ownBody_.body) world_->physics().setEnabled(ownBody_.body, active && enabled_);
 }
 
 static Vec2 scaled(const Transform& t, Vec2 v) {

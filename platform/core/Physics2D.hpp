@@ -63,6 +63,10 @@ public:
     // offset or radius (a crouching character's lower box), keeping the same shape: contacts that go
     // on report nothing, those that stop or start report their exit or enter on the next step.
     void refreshShape();
+    // Switches the collider off (it leaves the physics world; what it touched sees the contacts end
+    // on the next step when it has its own body) or on again (overlaps begin again).
+    void setEnabled(bool enabled);
+    bool enabled() const { return enabled_; }
 
     void onEnterWorld(World& world) override;
     void onLeaveWorld(World& world) override;
@@ -79,6 +83,7 @@ private:
     physics::ShapeDef shapeDef_; // as last given to the physics world
     physics::ShapeId shapeId_ = 0;
     World* world_ = nullptr;
+    bool enabled_ = true;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -1,6 +1,7 @@
 #include "platform/core/Rendering.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 #include <cmath>
 
@@ -45,6 +46,17 @@ void SpriteRenderer::appendTo(DrawContext& ctx) const {
     s.repeatU = repeat.x;
     s.repeatV = repeat.y;
     ctx.list.world.push_back(s);
+}
+
+draw::ScreenSize Camera::screenSize() const { return World::current().drawer().screenSize(); }
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 pixel) const {
+    const Vec3 at = transform().position();
+    const draw::Camera view{at.x, at.y, orthographicSize, background};
+    const draw::ScreenSize screen = screenSize();
+    // The drawer counts pixels from the top.
+    const draw::WorldPoint world = draw::screenToWorld(view, screen, pixel.x, float(screen.height) - pixel.y);
+    return {world.x, world.y, 0.0f};
 }
 
 } // namespace starhop

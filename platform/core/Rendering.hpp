@@ -44,6 +44,12 @@ class Camera : public Component {
 public:
     float orthographicSize = 7.0f; // half the view height, world units
     draw::Color background{40, 44, 70, 255};
+
+    // The screen in pixels, as the drawer shows it now.
+    draw::ScreenSize screenSize() const;
+    // The world point under a screen pixel counted from the bottom-left corner (y up), at the
+    // camera's present position; z is 0.
+    Vec3 ScreenToWorldPoint(Vec2 pixel) const;
 };
 
 } // namespace starhop

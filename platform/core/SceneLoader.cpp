@@ -3,6 +3,7 @@
 #include "platform/core/Files.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/SceneError.hpp"
+#include "platform/core/SceneLimits.hpp"
 #include "platform/core/World.hpp"
 
 #include <filesystem>
@@ -18,11 +19,7 @@ const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",        "l
 json parseFile(const std::string& path) {
     auto text = files::readText(path);
     if (!text) throw SceneError(path + ": cannot read the file");
-    try {
-        return json::parse(*text);
-    } catch (const json::parse_error& e) {
-        throw SceneError(path + ": not valid JSON: " + e.what());
-    }
+    return scene_limits::parseSceneText(path, *text);
 }
 
 bool looksLikePath(const std::string& s) {
@@ -84,11 +81,19 @@ BindContext SceneLoader::contextFor(FileBuild& build) {
     };
     ctx.findTemplate = [this](const std::string& name) -> TemplateRef { return &loadTemplate(name); };
     std::string templates = world_.settings().assetsDir + "/templates/";
-    ctx.templateExists = [templates](const std::string& name) { return files::exists(templates + name + ".json"); };
+    // Names from the file find nothing outside the assets folder.
+    using scene_limits::isAssetName;
+    ctx.templateExists = [templates](const std::string& name) {
+        return isAssetName(name) && files::exists(templates + name + ".json");
+    };
     std::string sounds = world_.settings().assetsDir + "/sounds";
-    ctx.findSound = [this, sounds](const std::string& name) { return world_.audio().load(sounds, name); };
+    ctx.findSound = [this, sounds](const std::string& name) {
+        return isAssetName(name) ? world_.audio().load(sounds, name) : nullptr;
+    };
     std::string sprites = world_.settings().assetsDir + "/sprites/";
-    ctx.spriteExists = [sprites](const std::string& name) { return files::exists(sprites + name + ".txt"); };
+    ctx.spriteExists = [sprites](const std::string& name) {
+        return isAssetName(name) && files::exists(sprites + name + ".txt");
+    };
     return ctx;
 }
 
@@ -110,6 +115,7 @@ LoadedScene SceneLoader::loadScene(const std::string& nameOrPath) {
     }
     if (data.contains("grid")) buildGrid(data["grid"], build);
     bindAll(build);
+    checkAllInsideWorld(build);
     // Only now is every field of every object in place for checks that look across the file.
     for (const auto& object : build.objects)
         for (const auto& component : object->components())
@@ -125,7 +131,8 @@ const ObjectTemplate& SceneLoader::loadTemplate(const std::string& name) {
     auto objectTemplate = std::make_unique<ObjectTemplate>();
     objectTemplate->name = name;
     objectTemplate->file = path;
-    if (!files::exists(path)) throw SceneError(path + ": no template named \"" + name + "\"");
+    if (!scene_limits::isAssetName(name) || !files::exists(path))
+        throw SceneError(path + ": " + scene_limits::missingAsset("template", name));
     objectTemplate->data = parseFile(path);
     ObjectTemplate& stored = *objectTemplate;
     templates_[name] = std::move(objectTemplate);
@@ -144,6 +151,7 @@ const ObjectTemplate& SceneLoader::loadTemplate(const std::string& name) {
 }
 
 std::vector<std::unique_ptr<GameObject>> SceneLoader::buildTemplate(const ObjectTemplate& objectTemplate) {
+    scene_limits::TemplateBeingBuilt building(templateChain_, objectTemplate.name);
     FileBuild build;
     buildTemplateInto(objectTemplate, build);
     return std::move(build.objects);
@@ -167,6 +175,7 @@ GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileB
         ctx.field.clear();
     }
     ctx.object = name;
+    scene_limits::NestingLevel level(nesting_, objectsMade_, ctx);
     for (auto& [key, value] : data.items())
         if (!kObjectKeys.count(key)) ctx.fail("unknown object entry \"" + key + "\"");
 
@@ -176,7 +185,8 @@ GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileB
         std::string templateName;
         ctx.field = "template";
         readValue(data["template"], templateName, ctx);
-        if (!ctx.templateExists(templateName)) ctx.fail("no template named \"" + templateName + "\"");
+        if (!ctx.templateExists(templateName)) ctx.fail(scene_limits::missingAsset("template", templateName));
+        scene_limits::checkNotInside(templateChain_, templateName, ctx);
         const ObjectTemplate& base = loadTemplate(templateName);
         FileBuild copy;
         buildTemplateInto(base, copy);
@@ -224,6 +234,7 @@ GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileB
     if (data.contains("position")) {
         ctx.field = "position";
         readValue(data["position"], v, ctx);
+        scene_limits::checkInsideWorld(v, ctx);
         object->transform().setLocalPosition(v);
     }
     if (data.contains("rotation")) {
@@ -260,6 +271,16 @@ GameObject* SceneLoader::buildObject(const json& data, GameObject* parent, FileB
         for (const auto& child : data["children"]) buildObject(child, object, build);
     }
     return object;
+}
+
+void SceneLoader::checkAllInsideWorld(FileBuild& build) {
+    // Positions inside the bound can still add up beyond it through parents and grid cells.
+    BindContext ctx = contextFor(build);
+    ctx.field = "position";
+    for (const auto& object : build.objects) {
+        ctx.object = object->name();
+        scene_limits::checkInsideWorld(object->transform().position(), ctx);
+    }
 }
 
 void SceneLoader::bindAll(FileBuild& build) {

@@ -40,11 +40,16 @@ private:
     GameObject* buildObject(const nlohmann::json& data, GameObject* parent, FileBuild& build);
     void buildGrid(const nlohmann::json& grid, FileBuild& build);
     void bindAll(FileBuild& build);
+    void checkAllInsideWorld(FileBuild& build);
     BindContext contextFor(FileBuild& build);
 
     World& world_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>> templates_;
     std::set<std::string> templatesInProgress_;
+    // What is being built right now, for the limits on nesting, size and template cycles.
+    std::vector<std::string> templateChain_;
+    int nesting_ = 0;
+    std::size_t objectsMade_ = 0;
 };
 
 } // namespace starhop

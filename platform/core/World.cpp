@@ -63,6 +63,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     unloadScene();
     sceneName_ = scene.name;
     ++sceneId_;
+    random_.reseed(settings_.randomSeed, uint32_t(sceneId_));
     store_->flush();
     logEvent("scene_load", {{"scene", sceneName_}});
     adopt(std::move(scene.objects));
@@ -406,7 +407,7 @@ void World::quit() {
     forEachActive(frameLists_.behaviours, [](Behaviour& b) {
         if (b.enabled && b.awoken_) b.onApplicationQuit();
     });
-    store_->flush();
+    store_->flushBeforeExit();
 }
 
 } // namespace starhop

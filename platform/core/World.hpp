@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Input.hpp"
+#include "platform/core/PointerControls.hpp"
+#include "platform/core/RandomSource.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
@@ -31,6 +33,8 @@ struct WorldSettings {
     std::string assetsDir;
     // Forced frame time for deterministic runs; 0 uses the measured frame time.
     double fixedFrameTime = 0.0;
+    // The run's seed: every scene load seeds the random source from it, so a run replays exactly.
+    uint32_t randomSeed = 0;
 };
 
 struct BodyBinding; // physics glue, see Physics2D.hpp
@@ -90,9 +94,11 @@ public:
     // --- the frame ---
     void runFrame(double measuredSeconds, const InputFrame& input);
     void buildDrawList(draw::DrawList& list);
-    void quit(); // application quit: every script's quit step, then the store is flushed
+    void quit(); // application quit: every script's quit step, then the store's last flush
 
     // --- services ---
+    // Every random draw of the game comes from here; it is seeded afresh at each scene load.
+    RandomSource& random() { return random_; }
     physics::PhysicsWorld& physics() { return *physics_; }
     audio::AudioDevice& audio() { return *audio_; }
     Store& store() { return *store_; }
@@ -102,6 +108,8 @@ public:
     bool debugOverlay = false;
     // Horizontal axis from keys, controller or an input file, for the on-screen joystick.
     float inputAxis() const { return axis_; }
+    // What the pointers did to the screen controls in the latest frame (for recording a run).
+    const PointerControls& pointerControls() const { return pointerControls_; }
 
     // --- engine internals used by components ---
     void startSequence(Behaviour& owner, const std::string& name, Sequence sequence);
@@ -139,6 +147,7 @@ private:
     std::unique_ptr<physics::PhysicsWorld> physics_;
     std::unique_ptr<SceneLoader> loader_;
     EventLog events_;
+    RandomSource random_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<ObjectId> keptAcrossScenes_;
@@ -158,6 +167,7 @@ private:
     float axis_ = 0.0f;
     bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
+    PointerControls pointerControls_;
 };
 
 } // namespace starhop

@@ -3,10 +3,12 @@
 #include "platform/core/World.hpp"
 
 #include "platform/core/ui/Button.hpp"
+#include "platform/core/ui/Joystick.hpp"
 #include "platform/core/ui/Slider.hpp"
 #include "platform/core/ui/UiElement.hpp"
 
 #include <cstdio>
+#include <optional>
 
 namespace starhop {
 
@@ -15,6 +17,37 @@ UiElement* elementUnder(const std::vector<UiElement*>& drawOrder, float x, float
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it)
         if ((*it)->takesPointer() && (*it)->rect(screen).contains(x, y)) return *it;
     return nullptr;
+}
+
+// A button's clicks and a slider's value, to tell what one pointer event did to them.
+struct ControlState {
+    long clicks = 0;
+    std::optional<float> slider;
+};
+
+ControlState stateOf(UiElement& element) {
+    if (auto* button = dynamic_cast<Button*>(&element)) return {button->clickCount(), std::nullopt};
+    if (auto* slider = dynamic_cast<Slider*>(&element)) return {0, slider->value()};
+    return {};
+}
+
+void noteChange(UiElement& element, const ControlState& before, PointerControls& out) {
+    ControlState after = stateOf(element);
+    const std::string& name = element.gameObject().name();
+    for (long i = before.clicks; i < after.clicks; ++i)
+        out.clicks.push_back(name);
+    if (after.slider == before.slider) return;
+    if (!out.sliderValues.empty() && out.sliderValues.back().first == name)
+        out.sliderValues.back().second = *after.slider;
+    else
+        out.sliderValues.emplace_back(name, *after.slider);
+}
+
+std::optional<float> heldJoystick(const std::map<long, Ref<UiElement>>& captures) {
+    for (const auto& [pointer, element] : captures)
+        if (auto* joystick = dynamic_cast<Joystick*>(element.get()); joystick && joystick->held())
+            return joystick->Horizontal();
+    return std::nullopt;
 }
 } // namespace
 
@@ -29,6 +62,7 @@ void World::applyInput(const InputFrame& input) {
     if (input.toggleDebugOverlay) debugOverlay = !debugOverlay;
 
     draw::ScreenSize screen = drawer_->screenSize();
+    pointerControls_ = {};
     if (!input.pointers.empty()) {
         std::vector<UiElement*> drawOrder = uiElementsInDrawOrder();
         for (const PointerEvent& p : input.pointers) {
@@ -38,19 +72,30 @@ void World::applyInput(const InputFrame& input) {
             case PointerEvent::Kind::Down:
                 if (UiElement* element = elementUnder(drawOrder, p.x, p.y, screen)) {
                     pointerCaptures_[p.pointer] = element;
+                    ControlState before = stateOf(*element);
                     element->pointerDown(p.x, p.y, screen);
+                    noteChange(*element, before, pointerControls_);
                 }
                 break;
             case PointerEvent::Kind::Move:
-                if (holder) holder->pointerMove(p.x, p.y, screen);
+                if (holder) {
+                    ControlState before = stateOf(*holder);
+                    holder->pointerMove(p.x, p.y, screen);
+                    noteChange(*holder, before, pointerControls_);
+                }
                 break;
             case PointerEvent::Kind::Up:
-                if (holder) holder->pointerUp(p.x, p.y, screen);
+                if (holder) {
+                    ControlState before = stateOf(*holder);
+                    holder->pointerUp(p.x, p.y, screen);
+                    noteChange(*holder, before, pointerControls_);
+                }
                 if (captured != pointerCaptures_.end()) pointerCaptures_.erase(captured);
                 break;
             }
         }
     }
+    pointerControls_.joystick = heldJoystick(pointerCaptures_);
 
     if (!paused_) {
         for (int i = 0; i < input.jumpPresses; ++i) pressNamedControl("ButtonJump");

@@ -46,7 +46,14 @@ bool openWithSdl(const std::string& address) {
     return false;
 }
 
+AddressHandler& addressDevice() {
+    static AddressHandler device;
+    return device;
+}
+
 } // namespace
+
+void setAddressDevice(AddressHandler device) { addressDevice() = std::move(device); }
 
 bool isWebAddress(const std::string& address) {
     const std::size_t hostStart = schemeLength(address);
@@ -56,7 +63,8 @@ bool isWebAddress(const std::string& address) {
 }
 
 bool openAddress(const std::string& address) {
-    return openAddress(address, openWithSdl);
+    const AddressHandler& device = addressDevice();
+    return device ? openAddress(address, device) : openAddress(address, openWithSdl);
 }
 
 bool openAddress(const std::string& address, const AddressHandler& device) {

@@ -18,5 +18,8 @@ bool isWebAddress(const std::string& address);
 bool openAddress(const std::string& address);
 // The same with the device's handler given, so tests and headless runs open nothing for real.
 bool openAddress(const std::string& address, const AddressHandler& device);
+// Puts another handler in the device's place for every later openAddress(address): a headless run
+// records the address instead of starting a browser. An empty handler brings SDL's back.
+void setAddressDevice(AddressHandler device);
 
 } // namespace starhop

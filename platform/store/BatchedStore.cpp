@@ -19,11 +19,16 @@ BatchedStore::BatchedStore(ValueMap values, std::unique_ptr<ProgressDatabase> da
     : values_(std::move(values)), database_(std::move(database)) {}
 
 BatchedStore::~BatchedStore() {
-    flush();
+    flushBeforeExit();
 }
 
 bool BatchedStore::hasKey(const std::string& key) const {
     return values_.count(key) != 0;
+}
+
+bool BatchedStore::hasFloat(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && found->second.isFloat;
 }
 
 int32_t BatchedStore::getInt(const std::string& key) const {
@@ -53,31 +58,41 @@ void BatchedStore::set(const std::string& key, StoredValue value) {
 }
 
 void BatchedStore::flush() {
-    if (pending_.empty()) return;
+    write(ProgressDatabase::Patience::Moment);
+}
+
+bool BatchedStore::flushBeforeExit() {
+    return write(ProgressDatabase::Patience::Long);
+}
+
+bool BatchedStore::write(ProgressDatabase::Patience patience) {
+    if (pending_.empty()) return true;
     // The interval restarts even when the write fails, so a broken disk is retried once per batch,
     // not every frame.
     batchStartSeconds_ = latestTickSeconds_;
     if (database_) {
         std::string error;
-        if (!database_->write(values_, pending_, error)) {
+        if (!database_->write(values_, pending_, patience, error)) {
             // Once per run of failures: a full disk would otherwise repeat this line every interval.
             if (!lastWriteFailed_)
                 std::cerr << "Could not save progress to " << database_->path() << " (" << error
                           << "); will keep trying.\n";
             lastWriteFailed_ = true;
-            return;
+            return false;
         }
+        if (lastWriteFailed_) std::cerr << "Progress saved to " << database_->path() << " again.\n";
         lastWriteFailed_ = false;
         ++diskWrites_;
     }
     pending_.clear();
+    return true;
 }
 
 void BatchedStore::tick(double wallSeconds) {
     latestTickSeconds_ = wallSeconds;
     // The first tick starts the clock; a clock set backwards restarts it instead of stalling saves.
     if (!batchStartSeconds_ || wallSeconds < *batchStartSeconds_) batchStartSeconds_ = wallSeconds;
-    if (!pending_.empty() && wallSeconds - *batchStartSeconds_ >= kBatchIntervalSeconds) flush();
+    if (holds_ == 0 && !pending_.empty() && wallSeconds - *batchStartSeconds_ >= kBatchIntervalSeconds) flush();
 }
 
 std::vector<Store::Entry> BatchedStore::entries() const {

@@ -20,19 +20,28 @@ public:
     ~BatchedStore() override;
 
     bool hasKey(const std::string& key) const override;
+    bool hasFloat(const std::string& key) const override;
     int32_t getInt(const std::string& key) const override;
     float getFloat(const std::string& key) const override;
     void setInt(const std::string& key, int32_t value) override;
     void setFloat(const std::string& key, float value) override;
 
     void flush() override;
+    bool flushBeforeExit() override;
     void tick(double wallSeconds) override;
+    void holdBatches() override { ++holds_; }
+    void releaseBatches() override {
+        if (holds_ > 0) --holds_;
+    }
+    bool savingFails() const override { return lastWriteFailed_; }
+    bool keepsProgress() const override { return database_ != nullptr; }
 
     std::vector<Entry> entries() const override;
     std::size_t diskWrites() const override { return diskWrites_; }
 
 private:
     void set(const std::string& key, StoredValue value);
+    bool write(ProgressDatabase::Patience patience);
 
     ValueMap values_;
     std::set<std::string> pending_;
@@ -41,6 +50,7 @@ private:
     std::optional<double> latestTickSeconds_;
     std::optional<double> batchStartSeconds_; // when the batch interval started counting
     bool lastWriteFailed_ = false;
+    int holds_ = 0;
 };
 
 } // namespace starhop::store

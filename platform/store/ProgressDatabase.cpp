@@ -12,8 +12,11 @@
 namespace starhop::store {
 namespace {
 
-// Another copy of the game finishing its own save should delay ours, not make it fail.
-constexpr int kBusyWaitMilliseconds = 2000;
+// How long to wait for a file that another copy of the game is writing. At start-up and at the end
+// a second is nothing; during play a frame must not stall, so a busy file is simply retried later.
+constexpr int kOpenWaitMilliseconds = 1000;
+constexpr int kMomentWaitMilliseconds = 5;
+constexpr int kExitWaitMilliseconds = 2000;
 
 // The kind column; the numbers are on players' disks, so they never change.
 constexpr int kKindInt = 0;
@@ -43,9 +46,10 @@ bool meansBadFile(int code) {
 }
 
 Problem sqliteProblem(sqlite3* connection, int code) {
-    return {meansBadFile(code) ? ProgressDatabase::OpenStatus::Unreadable
-                               : ProgressDatabase::OpenStatus::Failed,
-            sqlite3_errmsg(connection)};
+    if (meansBadFile(code)) return {ProgressDatabase::OpenStatus::Unreadable, sqlite3_errmsg(connection)};
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        return {ProgressDatabase::OpenStatus::Failed, "the file is locked by another program (another copy of the game?)"};
+    return {ProgressDatabase::OpenStatus::Failed, sqlite3_errmsg(connection)};
 }
 
 Problem badFile(std::string message) {
@@ -151,30 +155,47 @@ ProgressDatabase::ProgressDatabase(std::string path, Connection connection, Stat
     : path_(std::move(path)), connection_(std::move(connection)), upsert_(std::move(upsert)) {}
 
 ProgressDatabase::OpenResult ProgressDatabase::open(const std::string& path) {
-    std::error_code ignored;
-    const bool existed = std::filesystem::exists(path, ignored);
+    namespace fs = std::filesystem;
+    std::error_code statusError;
+    const fs::file_status status = fs::status(path, statusError);
+    const bool existed = fs::exists(status);
+    // Only a regular file can be a damaged progress file; anything else at that name is not ours.
+    if (existed && fs::is_directory(status)) return failedWith({OpenStatus::Failed, "it is a folder"});
+    if (existed && !fs::is_regular_file(status)) return failedWith({OpenStatus::Failed, "it is not a regular file"});
 
+    OpenResult result = openFile(path, existed);
+    // A file made by this very call and still empty holds nothing of anybody's: leave no trace of it.
+    if (result.status != OpenStatus::Opened && !existed) {
+        std::error_code ignored;
+        if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) fs::remove(path, ignored);
+    }
+    return result;
+}
+
+ProgressDatabase::OpenResult ProgressDatabase::openFile(const std::string& path, bool existed) {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(raw);
     if (code != SQLITE_OK) {
-        // A file that is there but cannot be opened at all (a folder, no read permission) is as unusable
-        // as garbage; a missing one that cannot be created only means this place is not writable.
-        const bool badFile = existed && (code & 0xff) == SQLITE_CANTOPEN;
-        return failedWith({badFile ? OpenStatus::Unreadable : OpenStatus::Failed,
-                           raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)});
+        // Not even opened: no permission, or no place to create it. Nothing says the bytes are bad.
+        const int systemError = raw ? sqlite3_system_errno(raw) : 0;
+        return failedWith({OpenStatus::Failed, systemError ? std::strerror(systemError)
+                                                           : (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))});
     }
-    sqlite3_busy_timeout(raw, kBusyWaitMilliseconds);
+    sqlite3_busy_timeout(raw, kOpenWaitMilliseconds);
 
     // sqlite3_open_v2 reads nothing, so garbage only shows up once these statements touch the file.
     ValueMap values;
-    if (auto problem = ensureTable(raw)) return failedWith(*problem);
-    if (auto problem = loadRows(raw, values)) return failedWith(*problem);
-    if (sqlite3_db_readonly(raw, "main") == 1)
-        return failedWith({OpenStatus::Failed, "the file is read-only"});
-
+    std::optional<Problem> problem = ensureTable(raw);
+    if (!problem) problem = loadRows(raw, values);
+    if (!problem && sqlite3_db_readonly(raw, "main") == 1) problem = Problem{OpenStatus::Failed, "the file is read-only"};
     Statement upsert;
-    if (auto problem = prepare(raw, kUpsertRow, upsert)) return failedWith(*problem);
+    if (!problem) problem = prepare(raw, kUpsertRow, upsert);
+    if (problem) {
+        // A file this call created cannot be somebody's damaged progress.
+        if (!existed) problem->status = OpenStatus::Failed;
+        return failedWith(*problem);
+    }
 
     OpenResult result;
     result.status = OpenStatus::Opened;
@@ -183,9 +204,11 @@ ProgressDatabase::OpenResult ProgressDatabase::open(const std::string& path) {
     return result;
 }
 
-bool ProgressDatabase::write(const ValueMap& values, const std::set<std::string>& keys, std::string& error) {
+bool ProgressDatabase::write(const ValueMap& values, const std::set<std::string>& keys, Patience patience,
+                             std::string& error) {
     sqlite3* connection = connection_.get();
     sqlite3_stmt* upsert = upsert_.get();
+    sqlite3_busy_timeout(connection, patience == Patience::Moment ? kMomentWaitMilliseconds : kExitWaitMilliseconds);
     // IMMEDIATE takes the write lock up front, so a busy file fails here instead of halfway through.
     if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return abandonTransaction(connection, error);

@@ -16,8 +16,13 @@ class ProgressDatabase {
 public:
     enum class OpenStatus {
         Opened,
-        Unreadable, // the file exists but is not a usable progress database; it should be moved aside
-        Failed,     // nothing wrong with any file, we just cannot open or create it here
+        Unreadable, // a regular file SQLite read and found is not a usable progress database: move it aside
+        Failed,     // the file may be fine (or is not ours to touch); it just cannot be used here and now
+    };
+    // How long a write waits for a file that another copy of the game is writing.
+    enum class Patience {
+        Moment, // during play: a frame must not stall; the batch interval retries
+        Long,   // the last write before the program ends
     };
     struct OpenResult {
         OpenStatus status = OpenStatus::Failed;
@@ -32,7 +37,7 @@ public:
 
     // Saves the values of the given keys in one transaction. On failure nothing is saved and the
     // reason is returned in error.
-    bool write(const ValueMap& values, const std::set<std::string>& keys, std::string& error);
+    bool write(const ValueMap& values, const std::set<std::string>& keys, Patience patience, std::string& error);
 
     const std::string& path() const { return path_; }
 
@@ -47,6 +52,7 @@ public:
 
 private:
     ProgressDatabase(std::string path, Connection connection, Statement upsert);
+    static OpenResult openFile(const std::string& path, bool existed);
 
     std::string path_;
     Connection connection_; // declared first so it is closed after the statement is finalized

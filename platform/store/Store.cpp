@@ -36,7 +36,7 @@ std::unique_ptr<Store> Store::open(const std::string& path) {
     ProgressDatabase::OpenResult opened = ProgressDatabase::open(path);
     if (opened.status == ProgressDatabase::OpenStatus::Opened) return storeOver(opened);
     if (opened.status == ProgressDatabase::OpenStatus::Failed) {
-        std::cerr << "Cannot open the progress store " << path << " (" << opened.error << ").\n";
+        std::cerr << "Cannot use the progress store " << path << " (" << opened.error << "); nothing was changed.\n";
         return nullptr;
     }
 

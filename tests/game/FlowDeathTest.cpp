@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace starhop::flowtest {
 namespace {
 
@@ -160,9 +163,11 @@ TEST(Death, PlaysTheDeathSoundAndLeavesTheBurstWhereTheCharacterWas) {
     FlowScene play;
     play.load(flowLevel("Level07", {spikes()}));
     dieAt(play, 1.0);
-    auto sounds = play.eventsOf("sound");
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds.front().detail["clip"], "dead");
+    // Besides the landing that the character makes when it first touches the ground.
+    std::vector<std::string> clips;
+    for (const auto& sound : play.eventsOf("sound"))
+        if (sound.detail["clip"] != "land") clips.push_back(sound.detail["clip"]);
+    EXPECT_EQ(clips, std::vector<std::string>{"dead"});
     GameObject* burst = play.world().findByName(kBurstTemplate);
     ASSERT_NE(burst, nullptr);
     EXPECT_NEAR(burst->transform().position().x, kSpikes.x, 0.05f);

@@ -27,14 +27,15 @@ FlowAssets::FlowAssets() {
     std::random_device entropy;
     root_ = fs::temp_directory_path() /
             ("starhop-flow-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
-    fs::create_directories(root_ / "templates");
     fs::create_directories(root_ / "scenes");
-    // The game's own files are linked, not copied, so the tests always play what the game ships.
+    // The game's own files are linked, not copied, so the tests always play what the game ships;
+    // templates and animations are linked one by one so that tests can add their own beside them.
     for (const auto& entry : fs::directory_iterator(STARHOP_ASSETS_DIR)) {
         std::string name = entry.path().filename().string();
-        if (name == "templates") {
+        if (name == "templates" || name == "animations") {
+            fs::create_directories(root_ / name);
             for (const auto& file : fs::directory_iterator(entry.path()))
-                fs::create_symlink(file.path(), root_ / "templates" / file.path().filename());
+                fs::create_symlink(file.path(), root_ / name / file.path().filename());
         } else if (name != "scenes") {
             fs::create_directory_symlink(entry.path(), root_ / name);
         }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace starhop::flowtest {
 namespace {
 
@@ -37,8 +40,11 @@ protected:
 
 TEST_F(Teleport, TheCharacterReappearsAtTheDestinationTwoSecondsLater) {
     EXPECT_EQ(play.character(), nullptr);
-    ASSERT_EQ(play.eventsOf("sound").size(), 1u);
-    EXPECT_EQ(play.eventsOf("sound").front().detail["clip"], "portal");
+    // Besides the landing that the character makes when it first touches the ground.
+    std::vector<std::string> clips;
+    for (const auto& sound : play.eventsOf("sound"))
+        if (sound.detail["clip"] != "land") clips.push_back(sound.detail["clip"]);
+    EXPECT_EQ(clips, std::vector<std::string>{"portal"});
 
     runUntil(0.98);
     EXPECT_FALSE(GameManager::teleportation_state);

@@ -3,6 +3,7 @@
 #include "game/GameScripts.hpp"
 #include "game/camera/CameraFollow.hpp"
 #include "game/level/GameManager.hpp"
+#include "game/menus/BGSoundScript.hpp"
 #include "game/menus/SliderMusicScript.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
@@ -80,6 +81,7 @@ void resetGameStatics() {
     SliderMusicScript::volumeSound = 0.0f;
     SliderSoundEffectScript::volumeSoundEffect = 0.0f;
     CameraFollow::gameOverCamera = false;
+    BGSoundScript::instance.reset();
 }
 
 GamePlay::GamePlay(double frameTime) {

@@ -39,7 +39,9 @@ TEST(LevelSelectFirstRun, CreatesTheStarCountsButNoAttemptCounts) {
     }
     for (int boss = 1; boss <= 3; ++boss)
         EXPECT_FALSE(screen.store().hasKey("BossScene0" + std::to_string(boss) + "Jogadas"));
-    EXPECT_EQ(screen.store().entries().size(), 60u);
+    // Besides the star counts only the music volume, which the background music creates.
+    EXPECT_TRUE(screen.store().hasKey("SlideMusic"));
+    EXPECT_EQ(screen.store().entries().size(), 61u);
 }
 
 TEST(LevelSelectFirstRun, StoredStarsAreShownAndLeftAsTheyWere) {

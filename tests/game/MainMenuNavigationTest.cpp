@@ -59,11 +59,16 @@ TEST_F(MainMenuNavigation, TwoPressesClickTwiceAndOpenTheSceneOnceAfterTheFirst)
     EXPECT_EQ(menu.loadsOf("ConfigScene"), 1) << "the second press's wait ended with the menu";
 }
 
-TEST_F(MainMenuNavigation, TheOptionsScreenLeadsBackToTheMenu) {
+// The way back clicks at once and closes the fade; the menu opens when the fade is over.
+TEST_F(MainMenuNavigation, TheOptionsScreenLeadsBackToTheMenuBehindTheFade) {
     menu.play.loadAssetScene("ConfigScene");
     menu.frame();
     menu.click("BackButton");
     menu.frame();
+    EXPECT_EQ(menu.world().activeSceneName(), "ConfigScene");
+    menu.frames(kFade / 2);
+    EXPECT_EQ(menu.world().activeSceneName(), "ConfigScene");
+    menu.frames(kFade);
     EXPECT_EQ(menu.world().activeSceneName(), "MainMenu");
 }
 

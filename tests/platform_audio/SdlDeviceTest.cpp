@@ -69,6 +69,31 @@ TEST_F(SdlDevice, OneShotsLeaveTheMusicPlaying) {
     EXPECT_EQ(Mix_Playing(-1), 15);
 }
 
+TEST_F(SdlDevice, RestartingTheLoopingTrackStartsItAgain) {
+    device->playMusic(longer, 0.6f);
+    device->restartMusic(longer, 0.5f);
+    EXPECT_EQ(device->stats().musicStarts, 2);
+    EXPECT_EQ(device->stats().music, "longer");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// A window that loses focus holds every sound; sounds asked for meanwhile wait held with them.
+TEST_F(SdlDevice, PausingHoldsEverySoundAndResumingLetsThemGoOn) {
+    device->playMusic(music, 0.6f);
+    device->playOneShot(boom, 0.5f);
+    // The mixer marks a pause with the tick count, and tick 0 (the device opened this very
+    // millisecond) reads as no pause at all.
+    SDL_Delay(2);
+    device->setPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_TRUE(device->stats().paused);
+    device->playOneShot(ding, 0.5f);
+    EXPECT_EQ(Mix_Paused(-1), 3);
+    device->setPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
 TEST(SdlDeviceFallback, WithoutAnAudioDriverItSaysSoAndPlaysSilently) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = before ? before : "dummy";

@@ -53,5 +53,20 @@ TEST_F(SilentDevice, StoppedMusicStartsAgainWhenAskedFor) {
     EXPECT_EQ(device->stats().musicStarts, 2);
 }
 
+TEST_F(SilentDevice, RestartingStartsTheTrackAgainEvenWhenItIsLooping) {
+    device->playMusic(music, 0.5f);
+    device->restartMusic(music, 0.4f);
+    EXPECT_EQ(device->stats().musicStarts, 2);
+    EXPECT_EQ(device->stats().music, "music");
+    EXPECT_FLOAT_EQ(device->stats().musicVolume, 0.4f);
+}
+
+TEST_F(SilentDevice, KeepsWhetherTheSoundIsHeld) {
+    device->setPaused(true);
+    EXPECT_TRUE(device->stats().paused);
+    device->setPaused(false);
+    EXPECT_FALSE(device->stats().paused);
+}
+
 } // namespace
 } // namespace starhop::audio

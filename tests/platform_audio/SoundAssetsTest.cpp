@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,17 +58,55 @@ INSTANTIATE_TEST_SUITE_P(Sounds, GameSound,
                          testing::Values(SoundRole{"jump", 0.05f, 0.4f}, SoundRole{"portal", 0.2f, 1.0f},
                                          SoundRole{"dead", 0.2f, 1.0f}, SoundRole{"slide", 0.05f, 0.5f},
                                          SoundRole{"click", 0.01f, 0.1f}, SoundRole{"teleport", 0.1f, 0.6f},
-                                         SoundRole{"fanfare", 1.2f, 2.0f},
-                                         SoundRole{"music_group1", 8.0f, 16.0f}),
+                                         SoundRole{"fanfare", 1.2f, 2.0f}, SoundRole{"air_jump", 0.05f, 0.4f},
+                                         SoundRole{"wall_jump", 0.05f, 0.4f}, SoundRole{"land", 0.03f, 0.25f},
+                                         SoundRole{"respawn", 0.1f, 0.8f}, SoundRole{"star_1", 0.1f, 1.0f},
+                                         SoundRole{"star_2", 0.1f, 1.0f}, SoundRole{"star_3", 0.1f, 1.0f},
+                                         SoundRole{"shot", 0.05f, 0.4f}, SoundRole{"break", 0.05f, 0.5f},
+                                         SoundRole{"music_group1", 60.0f, 120.0f},
+                                         SoundRole{"music_group2", 60.0f, 120.0f},
+                                         SoundRole{"music_group3", 60.0f, 120.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+const char* const kTracks[] = {"music_group1", "music_group2", "music_group3"};
+
+double rms(const SoundClip& clip) {
+    double squares = 0.0;
+    for (int16_t s : clip.samples) squares += double(s) * s;
+    return std::sqrt(squares / double(std::max<size_t>(1, clip.samples.size())));
+}
+
 // The loop point is inaudible only if the track ends and starts near silence.
-TEST(SoundAssets, MusicLoopStartsAndEndsQuietly) {
+TEST(SoundAssets, MusicLoopsStartAndEndQuietly) {
     auto device = AudioDevice::openSilent();
-    const auto music = device->load(kSoundsDir, "music_group1");
-    ASSERT_NE(music, nullptr);
-    EXPECT_LT(std::abs(int(music->samples.front())), 500);
-    EXPECT_LT(std::abs(int(music->samples.back())), 500);
+    for (const char* track : kTracks) {
+        const auto music = device->load(kSoundsDir, track);
+        ASSERT_NE(music, nullptr) << track;
+        EXPECT_LT(std::abs(int(music->samples.front())), 500) << track;
+        EXPECT_LT(std::abs(int(music->samples.back())), 500) << track;
+    }
+}
+
+// With both sliders at the same place an effect never drowns the music: no effect is louder, on
+// average or at its peak, than the quietest track.
+TEST(SoundAssets, NoEffectIsLouderThanTheMusic) {
+    auto device = AudioDevice::openSilent();
+    double quietestMusic = 1e9;
+    int lowestMusicPeak = 1 << 16;
+    for (const char* track : kTracks) {
+        const auto music = device->load(kSoundsDir, track);
+        ASSERT_NE(music, nullptr) << track;
+        quietestMusic = std::min(quietestMusic, rms(*music));
+        lowestMusicPeak = std::min(lowestMusicPeak, peak(*music));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(kSoundsDir)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || name.rfind("music_", 0) == 0) continue;
+        const auto effect = device->load(kSoundsDir, name);
+        ASSERT_NE(effect, nullptr) << name;
+        EXPECT_LE(rms(*effect), quietestMusic) << name;
+        EXPECT_LE(peak(*effect), lowestMusicPeak) << name;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@ void Button::addListener(const Component& owner, std::function<void()> listener)
 }
 
 void Button::click() {
+    ++clickCount_;
     if (World* world = World::currentOrNull()) world->logEvent("click", {{"name", gameObject().name()}});
     // A call or listener may add listeners or destroy objects; walk copies of the lists as they were.
     std::vector<ButtonCall> calls = onClick;

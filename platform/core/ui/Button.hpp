@@ -23,6 +23,8 @@ public:
     // were added.
     void click();
     bool pressed() const { return pressed_; }
+    // Clicks so far, however they came.
+    long clickCount() const { return clickCount_; }
     std::size_t listenerCount() const { return listeners_.size(); }
 
     void appendUi(UiContext&) const override {}
@@ -37,6 +39,7 @@ private:
     };
     std::vector<Listener> listeners_;
     bool pressed_ = false;
+    long clickCount_ = 0;
 };
 
 } // namespace starhop

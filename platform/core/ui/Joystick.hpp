@@ -16,6 +16,7 @@ public:
     SpriteRef knobSprite{"joystick_knob"};
 
     float Horizontal() const;
+    bool held() const { return held_; }
 
     void appendUi(UiContext& ctx) const override;
     bool takesPointer() const override { return true; }

@@ -1,0 +1,65 @@
+// Shooters that could never work are refused when their level loads, with the file, the object and
+// the field named: a turret whose zone is the wrong way round, a shooter with nothing to fire.
+#include "HazardScene.hpp"
+
+#include "platform/core/SceneError.hpp"
+
+#include <gtest/gtest.h>
+
+namespace starhop::hazardtest {
+namespace {
+
+struct RefusedShooter {
+    const char* name;
+    const char* type;
+    json fields;
+    const char* field;
+};
+
+class ShooterRefusal : public ::testing::TestWithParam<RefusedShooter> {};
+
+TEST_P(ShooterRefusal, NamesTheFileTheObjectAndTheField) {
+    HazardScene scene;
+    scene.addTemplate("TestBullet", bulletTemplate("Bullet", "Zorv_BalaScript", {{"speed", 1}}));
+    try {
+        scene.load({withScript("Guard", 0.0f, 0.0f, GetParam().type, GetParam().fields)});
+        FAIL() << "the level loaded";
+    } catch (const SceneError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("hazards1.json: object \"Guard\": field \"" + std::string(GetParam().type) +
+                               "." + GetParam().field + "\""),
+                  std::string::npos)
+            << message;
+    }
+}
+
+const json kZone = {
+    {"balaPrefab", "TestBullet"}, {"xInicial", -1}, {"xFinal", 1}, {"yInicial", -1}, {"yFinal", 1}};
+
+json zoneWith(const json& change) {
+    json fields = kZone;
+    fields.update(change);
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadShooters, ShooterRefusal,
+    ::testing::Values(
+        RefusedShooter{"ZoneLeftRightOfRight", "Zorv_ShooterScript", zoneWith({{"xInicial", 2}}), "xInicial"},
+        RefusedShooter{"ZoneBottomAboveTop", "Zorv_ShooterScript", zoneWith({{"yFinal", -3}}), "yInicial"},
+        RefusedShooter{"TurretWithoutBullet",
+                       "Zorv_ShooterScript",
+                       {{"xInicial", -1}, {"xFinal", 1}, {"yInicial", -1}, {"yFinal", 1}},
+                       "balaPrefab"},
+        RefusedShooter{"AxisShooterWithoutBullet", "Zorv_VerticalShooter", {{"startBtwShots", 1}}, "bala"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShooterRefusal, AZoneOfOnePointIsAccepted) {
+    HazardScene scene;
+    scene.addTemplate("TestBullet", bulletTemplate("Bullet", "Zorv_BalaScript", {{"speed", 1}}));
+    EXPECT_NO_THROW(scene.load({withScript("Guard", 0.0f, 0.0f, "Zorv_ShooterScript",
+                                           zoneWith({{"xInicial", 1}, {"yInicial", 1}}))}));
+}
+
+} // namespace
+} // namespace starhop::hazardtest
