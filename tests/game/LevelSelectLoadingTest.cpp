@@ -60,7 +60,9 @@ TEST_P(BuiltLevelEntry, StaysClosedUntilThen) {
 INSTANTIATE_TEST_SUITE_P(LevelSelect, BuiltLevelEntry,
                          testing::Values(EntryCase{"EntryLevel02", "Level01Jogadas", "Level02"},
                                          EntryCase{"EntryLevel03", "Level02Jogadas", "Level03"},
-                                         EntryCase{"EntryLevel04", "Level03Jogadas", "Level04"}));
+                                         EntryCase{"EntryLevel04", "Level03Jogadas", "Level04"},
+                                         EntryCase{"EntryLevel05", "Level04Jogadas", "Level05"},
+                                         EntryCase{"EntryLevel12", "Level11Jogadas", "Level12"}));
 
 class UnbuiltLevelEntry : public testing::TestWithParam<EntryCase> {};
 
@@ -82,7 +84,7 @@ TEST_P(UnbuiltLevelEntry, SaysTheLevelIsComingInsteadOfLoading) {
 
 // The first level of the second and third groups follows the boss level before it.
 INSTANTIATE_TEST_SUITE_P(LevelSelect, UnbuiltLevelEntry,
-                         testing::Values(EntryCase{"EntryLevel05", "Level04Jogadas", "Level05"},
+                         testing::Values(EntryCase{"EntryLevel13", "Level12Jogadas", "Level13"},
                                          EntryCase{"EntryLevel21", "BossScene01Jogadas", "Level21"},
                                          EntryCase{"EntryLevel41", "BossScene02Jogadas", "Level41"},
                                          EntryCase{"EntryLevel60", "Level59Jogadas", "Level60"}));
