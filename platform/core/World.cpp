@@ -294,6 +294,7 @@ void World::runStartSteps() {
 }
 
 void World::runFrame(double measuredSeconds, const InputFrame& input) {
+    applyFocusChange(input);
     double dt = settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
     if (paused_) dt = 0.0;
     deltaTime_ = dt;
