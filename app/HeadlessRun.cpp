@@ -112,7 +112,7 @@ int runHeadless(const Options& options) {
     try {
         world.loadSceneNow(options.scene);
         // A stop request ends the run early; the quit steps and the report still follow.
-        for (; framesRun < frames && !quitSignalled(); ++framesRun) {
+        for (; framesRun < frames && !quitSignalled() && !world.quitRequested(); ++framesRun) {
             world.runFrame(settings.fixedFrameTime, input.frame(framesRun + 1));
             services->pump();
         }

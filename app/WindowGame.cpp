@@ -4,6 +4,7 @@
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
 #include "app/StoreNotice.hpp"
+#include "app/SystemEvents.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/SceneError.hpp"
@@ -150,11 +151,10 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     case SDLK_l: if (!recorder_) world_->loadScene(kFirstScene); break;
     case SDLK_F12: {
         std::filesystem::create_directories("shots");
-        std::string path = "shots/starhop-" + std::to_string(++shots_) + ".bmp";
+        std::string path = "shots/starhop-" + std::to_string(++shots_) + ".png";
         if (world_->drawer().saveScreenshot(path)) std::fprintf(stderr, "starhop: saved %s\n", path.c_str());
         break;
     }
-    case SDLK_ESCAPE: running_ = false; break;
     default: break;
     }
 }
@@ -182,6 +182,7 @@ InputFrame WindowGame::gatherInput() {
     draw::ScreenSize screen = world_->drawer().screenSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (readSystemEvent(e, input)) continue;
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
@@ -237,7 +238,7 @@ InputFrame WindowGame::gatherInput() {
 
 bool WindowGame::frame() {
     // Closing the window and the system's stop request both end the loop; main then calls finish().
-    if (quitSignalled()) running_ = false;
+    if (quitSignalled() || world_->quitRequested()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
     if (replay_) addReplayedControls(input);

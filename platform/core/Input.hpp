@@ -24,6 +24,12 @@ struct InputFrame {
     std::vector<std::string> clicks;                         // names of objects whose button is clicked
     std::vector<std::pair<std::string, float>> sliderValues; // slider object name, value
     bool toggleDebugOverlay = false;
+    // The Back key of a phone (Escape on a desktop): each screen decides what going back means.
+    int backPresses = 0;
+    // The player left the game for a while (another window took the focus, the phone sent the game
+    // to the background) or came back to it.
+    bool focusLost = false;
+    bool focusGained = false;
 };
 
 } // namespace starhop

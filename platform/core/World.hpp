@@ -95,6 +95,9 @@ public:
     void runFrame(double measuredSeconds, const InputFrame& input);
     void buildDrawList(draw::DrawList& list);
     void quit(); // application quit: every script's quit step, then the store's last flush
+    // A script asks the application to close, as if the player had closed its window.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // --- services ---
     // Every random draw of the game comes from here; it is seeded afresh at each scene load.
@@ -108,6 +111,8 @@ public:
     bool debugOverlay = false;
     // Horizontal axis from keys, controller or an input file, for the on-screen joystick.
     float inputAxis() const { return axis_; }
+    // True in a frame whose input pressed Back.
+    bool backPressed() const { return backPressed_; }
     // What the pointers did to the screen controls in the latest frame (for recording a run).
     const PointerControls& pointerControls() const { return pointerControls_; }
 
@@ -131,6 +136,7 @@ private:
 
     void awakeObject(GameObject& object);
     void runStartSteps();
+    void applyFocusChange(const InputFrame& input);
     void applyInput(const InputFrame& input);
     void pressNamedControl(const std::string& tag);
     void fixedStep();
@@ -165,6 +171,8 @@ private:
     double fixedAccumulator_ = 0.0;
     long frame_ = 0;
     float axis_ = 0.0f;
+    bool backPressed_ = false;
+    bool quitRequested_ = false;
     bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
     PointerControls pointerControls_;
