@@ -1,7 +1,10 @@
 #include "platform/core/World.hpp"
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/SceneError.hpp"
+#include "platform/core/SceneLimits.hpp"
 #include "platform/core/SceneLoader.hpp"
 
 #include <algorithm>
@@ -39,7 +42,7 @@ World* World::currentOrNull() { return gCurrent; }
 World::World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
              std::unique_ptr<draw::Drawer> drawer)
     : settings_(std::move(settings)), store_(std::move(store)), audio_(std::move(audio)), drawer_(std::move(drawer)),
-      physics_(std::make_unique<physics::PhysicsWorld>(kGravity)) {
+      physics_(std::make_unique<physics::PhysicsWorld>(kGravity)), events_(std::make_unique<EventLog>()) {
     gCurrent = this;
     loader_ = std::make_unique<SceneLoader>(*this);
 }
@@ -65,7 +68,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     ++sceneId_;
     random_.reseed(settings_.randomSeed, uint32_t(sceneId_));
     store_->flush();
-    logEvent("scene_load", {{"scene", sceneName_}});
+    events_->add(frame_, "scene_load", {{"scene", sceneName_}});
     adopt(std::move(scene.objects));
 }
 
@@ -112,7 +115,7 @@ GameObject* World::instantiate(const ObjectTemplate& objectTemplate, Vec3 positi
     GameObject* root = tree.front().get();
     root->transform().setLocalPosition(position);
     root->transform().setLocalEulerAngles({});
-    logEvent("create", {{"name", root->name()}, {"tag", root->tag()}});
+    events_->add(frame_, "create", {{"name", root->name()}, {"tag", root->tag()}});
     adopt(std::move(tree));
     return root;
 }
@@ -178,7 +181,7 @@ void World::destroyPending() {
         std::unordered_set<GameObject*> doomed;
         std::vector<GameObject*> order; // children before parents
         for (GameObject* root : roots) {
-            logEvent("destroy", {{"name", root->name()}, {"tag", root->tag()}});
+            events_->add(frame_, "destroy", {{"name", root->name()}, {"tag", root->tag()}});
             std::vector<GameObject*> stack{root}, visit;
             while (!stack.empty()) {
                 GameObject* o = stack.back();
@@ -241,7 +244,7 @@ void World::startSequence(Behaviour& owner, const std::string& name, Sequence se
     Sequence::Handle handle = sequence.release();
     if (!handle) return;
     sequences_.push_back({handle, owner.gameObject().id(), name});
-    if (!name.empty()) logEvent("sequence", {{"name", name}, {"object", owner.gameObject().name()}});
+    if (!name.empty()) events_->add(frame_, "sequence", {{"name", name}, {"object", owner.gameObject().name()}});
     handle.resume();
     if (handle.done()) {
         auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == handle; });
@@ -294,6 +297,7 @@ void World::runStartSteps() {
 }
 
 void World::runFrame(double measuredSeconds, const InputFrame& input) {
+    applyFocusChange(input);
     double dt = settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
     if (paused_) dt = 0.0;
     deltaTime_ = dt;
@@ -322,6 +326,9 @@ void World::runFrame(double measuredSeconds, const InputFrame& input) {
     if (!pendingScene_.empty()) {
         std::string next;
         next.swap(pendingScene_);
+        // Scripts name scenes of the game; a file anywhere else is only for the command line.
+        if (!scene_limits::isSceneName(next))
+            throw SceneError("the scene name \"" + next + "\" is not a scene of the game");
         loadSceneNow(next);
     }
     store_->tick(wallSeconds());
