@@ -182,13 +182,17 @@ InputFrame WindowGame::gatherInput() {
     draw::ScreenSize screen = world_->drawer().screenSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (readSystemEvent(e, input)) continue;
+        // Focus, background and Back reach the level too; the window's own answer (the sound) follows.
+        readSystemEvent(e, input);
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
         case SDL_APP_WILLENTERBACKGROUND: setSuspended(true); break;
         case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
-        case SDL_KEYDOWN: handleKey(e.key, input); break;
+        case SDL_KEYDOWN:
+            input.keysUsed = true;
+            handleKey(e.key, input);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -217,6 +221,7 @@ InputFrame WindowGame::gatherInput() {
             if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            input.keysUsed = true;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) ++input.jumpPresses;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) ++input.slidePresses;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) stickX_ = -1.0f;
@@ -228,6 +233,8 @@ InputFrame WindowGame::gatherInput() {
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = float(e.caxis.value) / 32767.0f;
+            // A resting stick drifts a little; only a real push means the controller is in use.
+            if (std::fabs(float(e.caxis.value) / 32767.0f) >= kStickPush) input.keysUsed = true;
             break;
         default: break;
         }
