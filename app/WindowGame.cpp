@@ -151,7 +151,7 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     case SDLK_l: if (!recorder_) world_->loadScene(kFirstScene); break;
     case SDLK_F12: {
         std::filesystem::create_directories("shots");
-        std::string path = "shots/starhop-" + std::to_string(++shots_) + ".bmp";
+        std::string path = "shots/starhop-" + std::to_string(++shots_) + ".png";
         if (world_->drawer().saveScreenshot(path)) std::fprintf(stderr, "starhop: saved %s\n", path.c_str());
         break;
     }

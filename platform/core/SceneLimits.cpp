@@ -107,6 +107,13 @@ bool isAssetName(const std::string& name) {
     return true;
 }
 
+bool isSceneName(const std::string& name) {
+    const std::string extension = ".json";
+    const bool endsInExtension =
+        name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+    return isAssetName(name) && name.find('/') == std::string::npos && !endsInExtension;
+}
+
 std::string missingAsset(const char* kind, const std::string& name) {
     if (!isAssetName(name)) return std::string("the ") + kind + " name \"" + name + "\" leads out of the assets folder";
     return std::string("no ") + kind + " named \"" + name + "\"";
