@@ -7,8 +7,7 @@
 
 namespace starhop {
 
-// Adds what the event means to the frame's input; false when the event is none of these. The
-// window may answer the same events in its own way as well (the sound pauses with the level).
+// Adds what the event means to the frame's input; false when the event is none of these.
 bool readSystemEvent(const SDL_Event& event, InputFrame& input);
 
 } // namespace starhop

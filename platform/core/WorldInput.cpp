@@ -111,10 +111,8 @@ void World::applyInput(const InputFrame& input) {
     }
     pointerControls_.joystick = heldJoystick(pointerCaptures_);
 
-    if (!paused_) {
-        for (int i = 0; i < input.jumpPresses; ++i) pressNamedControl("ButtonJump");
-        for (int i = 0; i < input.slidePresses; ++i) pressNamedControl("ButtonSlide");
-    }
+    if (!paused_)
+        for (const std::string& tag : input.controlPresses) pressNamedControl(tag);
     for (const std::string& name : input.clicks) {
         GameObject* object = findByName(name);
         Button* button = object ? object->getComponent<Button>() : nullptr;

@@ -2,6 +2,7 @@
 // with keys or a controller, and back at the next touch of the screen, which also presses them.
 #include "GamePlay.hpp"
 
+#include "platform/core/EventLog.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/ui/Button.hpp"
 
@@ -48,7 +49,7 @@ TEST_F(TouchControlsLook, HalfTransparentUntilKeysAreUsedThenBackAtTheNextTouch)
 
     InputFrame keys;
     keys.keysUsed = true;
-    keys.jumpPresses = 1;
+    keys.controlPresses.push_back("ButtonJump");
     play.frame(keys);
     play.frames(30);
     EXPECT_EQ(drawnJumpAlpha(), -1) << "keys in use: the controls only hide the level";
