@@ -5,6 +5,7 @@
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
 #include "game/GameScripts.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"
@@ -104,7 +105,7 @@ int runHeadless(const Options& options) {
     world.events().enabled = true;
     // Store links pressed in a headless run are reported, not opened.
     setAddressDevice([&world](const std::string& address) {
-        world.logEvent("open_address", {{"address", address}});
+        world.events().add(world.frameCount(), "open_address", {{"address", address}});
         return true;
     });
     long frames = options.frames >= 0 ? options.frames : input.frames().value_or(kDefaultFrames);
@@ -112,7 +113,7 @@ int runHeadless(const Options& options) {
     try {
         world.loadSceneNow(options.scene);
         // A stop request ends the run early; the quit steps and the report still follow.
-        for (; framesRun < frames && !quitSignalled(); ++framesRun) {
+        for (; framesRun < frames && !quitSignalled() && !world.quitRequested(); ++framesRun) {
             world.runFrame(settings.fixedFrameTime, input.frame(framesRun + 1));
             services->pump();
         }

@@ -45,7 +45,10 @@ json checkInChild(const std::string& assetsDir, const std::string& scene) {
         ::close(channel[0]);
         // Stdout carries the one report: whatever a level prints goes to stderr instead.
         ::dup2(STDERR_FILENO, STDOUT_FILENO);
-        const std::string result = replayLevel(assetsDir, scene).dump();
+        // A problem may quote a file's own bytes, and the scene's name is the caller's: any that are
+        // not UTF-8 show as U+FFFD rather than stop the check.
+        const std::string result =
+            replayLevel(assetsDir, scene).dump(-1, ' ', false, json::error_handler_t::replace);
         std::size_t written = 0;
         while (written < result.size()) {
             const ssize_t n = ::write(channel[1], result.data() + written, result.size() - written);
@@ -104,7 +107,7 @@ int runLevelCheck(const Options& options) {
     nlohmann::ordered_json report;
     report["levels"] = levels;
     report["refused"] = refused;
-    std::cout << report.dump(2) << std::endl;
+    std::cout << report.dump(2, ' ', false, json::error_handler_t::replace) << std::endl;
     return allPassed ? 0 : 1;
 }
 

@@ -1,9 +1,11 @@
 #include "app/WindowGame.hpp"
 
 #include "app/Assets.hpp"
+#include "app/ControlKeys.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
 #include "app/StoreNotice.hpp"
+#include "app/SystemEvents.hpp"
 #include "game/GameScripts.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/SceneError.hpp"
@@ -123,8 +125,8 @@ bool WindowGame::readReplay(const std::string& path) {
 void WindowGame::addReplayedControls(InputFrame& input) {
     InputFrame recorded = replay_->frame(world_->frameCount() + 1);
     if (input.axis == 0.0f) input.axis = recorded.axis;
-    input.jumpPresses += recorded.jumpPresses;
-    input.slidePresses += recorded.slidePresses;
+    input.controlPresses.insert(input.controlPresses.end(), recorded.controlPresses.begin(),
+                                recorded.controlPresses.end());
     input.clicks.insert(input.clicks.end(), recorded.clicks.begin(), recorded.clicks.end());
     input.sliderValues.insert(input.sliderValues.end(), recorded.sliderValues.begin(),
                               recorded.sliderValues.end());
@@ -141,20 +143,21 @@ float WindowGame::horizontalFromControls() const {
 
 void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     if (key.repeat) return;
+    if (const ControlButton* button = buttonForKey(key.keysym.sym)) {
+        input.controlPresses.push_back(button->tag);
+        return;
+    }
     switch (key.keysym.sym) {
-    case SDLK_SPACE: case SDLK_z: case SDLK_UP: case SDLK_w: ++input.jumpPresses; break;
-    case SDLK_DOWN: case SDLK_x: case SDLK_s: ++input.slidePresses; break;
     case SDLK_F1: input.toggleDebugOverlay = true; break;
     // The shortcuts change scenes outside the controls, which a recorded run could not replay.
     case SDLK_o: if (!recorder_) world_->loadScene(kOptionsScene); break;
     case SDLK_l: if (!recorder_) world_->loadScene(kFirstScene); break;
     case SDLK_F12: {
         std::filesystem::create_directories("shots");
-        std::string path = "shots/starhop-" + std::to_string(++shots_) + ".bmp";
+        std::string path = "shots/starhop-" + std::to_string(++shots_) + ".png";
         if (world_->drawer().saveScreenshot(path)) std::fprintf(stderr, "starhop: saved %s\n", path.c_str());
         break;
     }
-    case SDLK_ESCAPE: running_ = false; break;
     default: break;
     }
 }
@@ -182,6 +185,7 @@ InputFrame WindowGame::gatherInput() {
     draw::ScreenSize screen = world_->drawer().screenSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (readSystemEvent(e, input)) continue;
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
@@ -216,8 +220,8 @@ InputFrame WindowGame::gatherInput() {
             if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) ++input.jumpPresses;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) ++input.slidePresses;
+            if (const ControlButton* button = buttonForControllerButton(e.cbutton.button))
+                input.controlPresses.push_back(button->tag);
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) stickX_ = -1.0f;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) stickX_ = 1.0f;
             break;
@@ -237,7 +241,7 @@ InputFrame WindowGame::gatherInput() {
 
 bool WindowGame::frame() {
     // Closing the window and the system's stop request both end the loop; main then calls finish().
-    if (quitSignalled()) running_ = false;
+    if (quitSignalled() || world_->quitRequested()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
     if (replay_) addReplayedControls(input);

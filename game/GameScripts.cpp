@@ -70,8 +70,11 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
     r.add<InLevelMenu>("InLevelMenu")
         .field("pauseButton", &InLevelMenu::pauseButton)
         .field("panel", &InLevelMenu::panel)
+        .field("dim", &InLevelMenu::dim)
+        .field("quitButton", &InLevelMenu::quitButton)
         .method("Open", &InLevelMenu::Open)
-        .method("Close", &InLevelMenu::Close);
+        .method("Close", &InLevelMenu::Close)
+        .method("Quit", &InLevelMenu::Quit);
     r.add<StarTimesNote>("StarTimesNote").field("label", &StarTimesNote::label);
     r.add<LevelExits>("LevelExits")
         .method("Retry", &LevelExits::Retry)

@@ -1,5 +1,7 @@
 #include "game/menus/RegisterMainMenu.hpp"
 
+#include "game/menus/BackKeyScript.hpp"
+#include "platform/core/ui/Button.hpp"
 #include "game/menus/LeaderboardOpener.hpp"
 #include "game/menus/LeaderboardScreen.hpp"
 #include "game/menus/MainMenuScript.hpp"
@@ -27,6 +29,9 @@ void registerMainMenu(ComponentRegistry& r, StaticFields& s) {
     r.add<LeaderboardScreen>("LeaderboardScreen")
         .field("rows", &LeaderboardScreen::rows)
         .field("localBest", &LeaderboardScreen::localBest);
+    r.add<BackKeyScript>("BackKeyScript")
+        .field("button", &BackKeyScript::button)
+        .field("quitsGame", &BackKeyScript::quitsGame);
     r.add<SceneButtonScript>("SceneButtonScript").method("ChangeScene", &SceneButtonScript::ChangeScene);
 }
 

@@ -1,5 +1,6 @@
 #include "game/props/RegisterProps.hpp"
 
+#include "game/props/EffectSound.hpp"
 #include "game/props/GroundSound.hpp"
 #include "game/props/MoveWithBack.hpp"
 #include "game/props/PlatformMoveScript.hpp"
@@ -48,6 +49,7 @@ void registerTriggerProps(ComponentRegistry& r) {
     r.add<B>("Zorv_BlockScript").field("blocoaux", &B::blocoaux).field("particula", &B::particula);
     r.add<GroundSound>("GroundSound").field("jumpSound", &GroundSound::jumpSound);
     r.add<WaterScript>("WaterScript").field("Scrollx", &WaterScript::Scrollx);
+    r.add<EffectSound>("EffectSound").field("clip", &EffectSound::clip);
 }
 
 } // namespace starhop

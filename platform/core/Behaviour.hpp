@@ -27,6 +27,8 @@ public:
     virtual void onCollisionEnter(GameObject& /*other*/) {}
     virtual void onCollisionExit(GameObject& /*other*/) {}
     virtual void onApplicationQuit() {}
+    // The application lost the player's attention (true) or got it back (false).
+    virtual void onApplicationPause(bool /*paused*/) {}
     virtual void drawGizmos(DebugDraw& /*draw*/) {}
 
     // Starts the sequence registered under name; its first step runs before this returns.

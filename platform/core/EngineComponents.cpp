@@ -1,5 +1,6 @@
 // The engine's own component types, by the names scene files use.
 #include "platform/core/AudioSource.hpp"
+#include "platform/core/ComponentFieldValues.hpp"
 #include "platform/core/Lifetime.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"

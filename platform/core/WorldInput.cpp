@@ -2,6 +2,8 @@
 // buttons press the on-screen controls, recorded runs click buttons and set sliders by name.
 #include "platform/core/World.hpp"
 
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/core/ui/Joystick.hpp"
 #include "platform/core/ui/Slider.hpp"
@@ -57,8 +59,17 @@ void World::pressNamedControl(const std::string& tag) {
         button->click();
 }
 
+// Told before the frame's time is taken, so a script that pauses the game stops this very frame.
+void World::applyFocusChange(const InputFrame& input) {
+    if (!input.focusLost && !input.focusGained) return;
+    forEachActive(frameLists_.behaviours, [&input](Behaviour& b) {
+        if (b.enabled && b.started()) b.onApplicationPause(input.focusLost);
+    });
+}
+
 void World::applyInput(const InputFrame& input) {
     axis_ = input.axis;
+    backPressed_ = input.backPresses > 0;
     if (input.toggleDebugOverlay) debugOverlay = !debugOverlay;
 
     draw::ScreenSize screen = drawer_->screenSize();
@@ -97,10 +108,8 @@ void World::applyInput(const InputFrame& input) {
     }
     pointerControls_.joystick = heldJoystick(pointerCaptures_);
 
-    if (!paused_) {
-        for (int i = 0; i < input.jumpPresses; ++i) pressNamedControl("ButtonJump");
-        for (int i = 0; i < input.slidePresses; ++i) pressNamedControl("ButtonSlide");
-    }
+    if (!paused_)
+        for (const std::string& tag : input.controlPresses) pressNamedControl(tag);
     for (const std::string& name : input.clicks) {
         GameObject* object = findByName(name);
         Button* button = object ? object->getComponent<Button>() : nullptr;

@@ -294,42 +294,77 @@ struct ForeignBytes {
     const char* label;
     // Prepares the run in the scratch folder and gives its arguments.
     std::function<std::string(const ScratchDir&)> arguments;
+    int exitCode;
     // Where the broken bytes land in the report, each as U+FFFD.
     std::function<std::string(const json&)> shown;
 };
+
+// "Odd\xFF\xFEName" as a scene file in the scratch folder.
+std::string oddlyNamedScene(const ScratchDir& dir, const char* objects) {
+    return dir.write("Odd\xFF\xFEName.json", std::string(R"({"objects": )") + objects + "}");
+}
+
+std::string fileStem(const std::string& path) {
+    return path.substr(path.rfind('/') + 1, path.rfind(".json") - path.rfind('/') - 1);
+}
+
+void PrintTo(const ForeignBytes& bytes, std::ostream* os) {
+    *os << bytes.label;
+}
 
 class HeadlessForeignBytes : public ::testing::TestWithParam<ForeignBytes> {};
 
 TEST_P(HeadlessForeignBytes, BytesThatAreNotUtf8AreReplacedInTheReport) {
     ScratchDir dir;
     BinaryRun run = runStarhop(GetParam().arguments(dir));
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.exitCode, GetParam().exitCode) << run.err;
     json r = json::parse(run.out); // throws on text that is not UTF-8
     EXPECT_EQ(GetParam().shown(r), "Odd\xEF\xBF\xBD\xEF\xBF\xBDName");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HeadlessForeignBytes,
-    ::testing::Values(ForeignBytes{"storeKey",
-                                   [](const ScratchDir& dir) {
-                                       std::string path = (dir.path / "progress.db").string();
-                                       Store::open(path)->setInt("Odd\xFF\xFEName",
-                                                                 7); // flushed as the store closes
-                                       return "--headless --scene Level01 --frames 2 --store " + path;
-                                   },
-                                   [](const json& r) {
-                                       for (const auto& [key, value] : r["store"].items())
-                                           if (value == 7 && key.rfind("Odd", 0) == 0) return key;
-                                       return std::string("no such key");
-                                   }},
-                      ForeignBytes{"sceneFileName",
-                                   [](const ScratchDir& dir) {
-                                       std::string path = dir.write("Odd\xFF\xFEName.json",
-                                                                    R"({"objects": [{"name": "Lone"}]})");
-                                       return "--headless --frames 2 --scene '" + path + "'";
-                                   },
-                                   [](const json& r) { return r["scene"].get<std::string>(); }}),
+    ::testing::Values(
+        ForeignBytes{"storeKey",
+                     [](const ScratchDir& dir) {
+                         std::string path = (dir.path / "progress.db").string();
+                         Store::open(path)->setInt("Odd\xFF\xFEName", 7); // flushed as the store closes
+                         return "--headless --scene Level01 --frames 2 --store " + path;
+                     },
+                     0,
+                     [](const json& r) {
+                         for (const auto& [key, value] : r["store"].items())
+                             if (value == 7 && key.rfind("Odd", 0) == 0) return key;
+                         return std::string("no such key");
+                     }},
+        ForeignBytes{"sceneFileName",
+                     [](const ScratchDir& dir) {
+                         return "--headless --frames 2 --scene '" +
+                                oddlyNamedScene(dir, R"([{"name": "Lone"}])") + "'";
+                     },
+                     0, [](const json& r) { return r["scene"].get<std::string>(); }},
+        ForeignBytes{"checkedSceneFileName",
+                     [](const ScratchDir& dir) {
+                         return "--check-levels --scene '" +
+                                oddlyNamedScene(dir, R"([{"name": "A", "components": [{"type": "Nope"}]}])") +
+                                "'";
+                     },
+                     1, [](const json& r) { return fileStem(r["refused"][0]["scene"].get<std::string>()); }}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The loader quotes what it read when a file is not JSON; a byte that is not UTF-8 there is a refusal
+// like any other, not a crash of the check.
+TEST(LevelCheckForeignBytes, ASceneFileWithBytesThatAreNotUtf8IsRefused) {
+    ScratchDir dir;
+    std::string scene = dir.write("Broken.json", "{\"objects\": [{\"name\": \"A\xFF\"}]}");
+    BinaryRun run = runStarhop("--check-levels --scene " + scene);
+    ASSERT_EQ(run.exitCode, 1) << run.err;
+    json r = json::parse(run.out);
+    const json& entry = r["levels"].empty() ? r["refused"][0] : r["levels"][0];
+    EXPECT_FALSE(entry["ok"].get<bool>());
+    ASSERT_FALSE(entry["problems"].empty());
+    EXPECT_NE(entry["problems"][0].get<std::string>().find("not valid JSON"), std::string::npos) << entry;
+}
 
 } // namespace
 } // namespace starhop::test

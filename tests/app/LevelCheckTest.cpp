@@ -129,10 +129,10 @@ TEST_F(BrokenAssets, ARunSlowerThanTheThreeStarTimeFails) {
 }
 
 TEST_F(BrokenAssets, ACopiedLevelThatKeptTheOriginalsKeysFails) {
-    editLevelOne("\"levelStarsInteiro\": 0", "\"levelStarsInteiro\": 4", "Level05");
-    fs::copy(assets() / "runs/Level01.txt", assets() / "runs/Level05.txt");
-    json level = failedLevel("Level05");
-    EXPECT_NE(problemsOf(level).find("GameManager.nomeChave is \"Level01Best\", not \"Level05Best\""),
+    editLevelOne("\"levelStarsInteiro\": 0", "\"levelStarsInteiro\": 12", "Level13");
+    fs::copy(assets() / "runs/Level01.txt", assets() / "runs/Level13.txt");
+    json level = failedLevel("Level13");
+    EXPECT_NE(problemsOf(level).find("GameManager.nomeChave is \"Level01Best\", not \"Level13Best\""),
               std::string::npos)
         << problemsOf(level);
 }

@@ -60,7 +60,9 @@ TEST_P(BuiltLevelEntry, StaysClosedUntilThen) {
 INSTANTIATE_TEST_SUITE_P(LevelSelect, BuiltLevelEntry,
                          testing::Values(EntryCase{"EntryLevel02", "Level01Jogadas", "Level02"},
                                          EntryCase{"EntryLevel03", "Level02Jogadas", "Level03"},
-                                         EntryCase{"EntryLevel04", "Level03Jogadas", "Level04"}));
+                                         EntryCase{"EntryLevel04", "Level03Jogadas", "Level04"},
+                                         EntryCase{"EntryLevel05", "Level04Jogadas", "Level05"},
+                                         EntryCase{"EntryLevel12", "Level11Jogadas", "Level12"}));
 
 class UnbuiltLevelEntry : public testing::TestWithParam<EntryCase> {};
 
@@ -82,7 +84,7 @@ TEST_P(UnbuiltLevelEntry, SaysTheLevelIsComingInsteadOfLoading) {
 
 // The first level of the second and third groups follows the boss level before it.
 INSTANTIATE_TEST_SUITE_P(LevelSelect, UnbuiltLevelEntry,
-                         testing::Values(EntryCase{"EntryLevel05", "Level04Jogadas", "Level05"},
+                         testing::Values(EntryCase{"EntryLevel13", "Level12Jogadas", "Level13"},
                                          EntryCase{"EntryLevel21", "BossScene01Jogadas", "Level21"},
                                          EntryCase{"EntryLevel41", "BossScene02Jogadas", "Level41"},
                                          EntryCase{"EntryLevel60", "Level59Jogadas", "Level60"}));
@@ -133,7 +135,7 @@ TEST(LevelSelectLoading, EveryEntryPairsItsGateWithItsScene) {
         const auto& calls = screen.world().findByName(p.entry)->getComponent<Button>()->onClick;
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].method, p.method);
-        const int num = calls[0].argument.get<int>();
+        const int num = std::get<int>(calls[0].argument);
         ASSERT_GE(num, 0);
         ASSERT_LT(num, int(script.cenas.size()));
         EXPECT_EQ(script.keyNumeroJogadas[num], p.gatingAttempts);
@@ -183,7 +185,7 @@ TEST(LevelSelectLoading, TheWayBackFadesThenLoads) {
     const auto& back = screen.world().findByName("BackButton")->getComponent<Button>()->onClick;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].method, "ChangeScene");
-    EXPECT_EQ(back[0].argument, "MainMenu");
+    EXPECT_EQ(back[0].argument, CallArgument(std::string("MainMenu")));
 
     screen.script().ChangeScene("Level02");
     EXPECT_TRUE(screen.world().findByName("Fade")->getComponent<Animator>()->GetBool("fadeIn"));
