@@ -1,0 +1,55 @@
+// The cost of one frame of the third boss's fight with its whole rain falling (scripts and physics,
+// no drawing): the rain is kept on once it has come, so every measured frame carries its 16 bullets
+// along with the boss's attacks and the character running back and forth under them.
+#include "app/Assets.hpp"
+#include "game/GameScripts.hpp"
+#include "game/hazards/InstantiateBulletScriptThree.hpp"
+#include "platform/core/World.hpp"
+
+#include <benchmark/benchmark.h>
+
+using namespace starhop;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr long kLeg = 90;
+
+InputFrame inputFor(long frame) {
+    InputFrame input;
+    input.axis = (frame / kLeg) % 2 == 0 ? 1.0f : -1.0f;
+    return input;
+}
+
+long rainBullets(const World& world) {
+    long count = 0;
+    for (const auto& object : world.objects())
+        if (object->name() == "RainDrop" && !object->destroyRequested()) ++count;
+    return count;
+}
+
+void ThirdBossRainFrame(benchmark::State& state) {
+    registerGameScripts();
+    WorldSettings settings{assetsDirectory(), kFrame};
+    settings.randomSeed = 1;
+    World world(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),
+                draw::openHeadlessDrawer());
+    world.loadSceneNow("BossScene03");
+    long frame = 0;
+    // Up to ten minutes of fighting until the boss lets its rain fall.
+    while (!InstantiateBulletScriptThree::statusInstantiate && frame < 36000)
+        world.runFrame(kFrame, inputFor(++frame));
+    if (!InstantiateBulletScriptThree::statusInstantiate) {
+        state.SkipWithError("the third boss never rained");
+        return;
+    }
+    for (auto _ : state) {
+        InstantiateBulletScriptThree::statusInstantiate = true;
+        world.runFrame(kFrame, inputFor(++frame));
+    }
+    state.counters["rain"] = double(rainBullets(world));
+    state.counters["objects"] = double(world.objects().size());
+}
+} // namespace
+
+BENCHMARK(ThirdBossRainFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK_MAIN();
