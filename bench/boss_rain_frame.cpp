@@ -1,6 +1,7 @@
 // The cost of one frame of the third boss's fight with its whole rain falling (scripts and physics,
-// no drawing): the rain is kept on once it has come, so every measured frame carries its 16 bullets
-// along with the boss's attacks and the character running back and forth under them.
+// no drawing): only the frames of its rain attacks are measured, each carrying the 16 bullets along
+// with the boss and the character running back and forth under them; the fight between two rains
+// plays untimed.
 #include "app/Assets.hpp"
 #include "game/GameScripts.hpp"
 #include "game/hazards/InstantiateBulletScriptThree.hpp"
@@ -27,6 +28,13 @@ long rainBullets(const World& world) {
     return count;
 }
 
+// Plays on (up to ten minutes) until the boss lets its rain fall.
+bool playUntilRain(World& world, long& frame) {
+    for (long i = 0; i < 36000 && !InstantiateBulletScriptThree::statusInstantiate; ++i)
+        world.runFrame(kFrame, inputFor(++frame));
+    return InstantiateBulletScriptThree::statusInstantiate;
+}
+
 void ThirdBossRainFrame(benchmark::State& state) {
     registerGameScripts();
     WorldSettings settings{assetsDirectory(), kFrame};
@@ -35,15 +43,15 @@ void ThirdBossRainFrame(benchmark::State& state) {
                 draw::openHeadlessDrawer());
     world.loadSceneNow("BossScene03");
     long frame = 0;
-    // Up to ten minutes of fighting until the boss lets its rain fall.
-    while (!InstantiateBulletScriptThree::statusInstantiate && frame < 36000)
-        world.runFrame(kFrame, inputFor(++frame));
-    if (!InstantiateBulletScriptThree::statusInstantiate) {
-        state.SkipWithError("the third boss never rained");
-        return;
-    }
     for (auto _ : state) {
-        InstantiateBulletScriptThree::statusInstantiate = true;
+        if (!InstantiateBulletScriptThree::statusInstantiate) {
+            state.PauseTiming();
+            if (!playUntilRain(world, frame)) {
+                state.SkipWithError("the third boss stopped raining");
+                break;
+            }
+            state.ResumeTiming();
+        }
         world.runFrame(kFrame, inputFor(++frame));
     }
     state.counters["rain"] = double(rainBullets(world));
