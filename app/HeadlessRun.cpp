@@ -5,6 +5,7 @@
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
 #include "game/GameScripts.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"
@@ -104,7 +105,7 @@ int runHeadless(const Options& options) {
     world.events().enabled = true;
     // Store links pressed in a headless run are reported, not opened.
     setAddressDevice([&world](const std::string& address) {
-        world.logEvent("open_address", {{"address", address}});
+        world.events().add(world.frameCount(), "open_address", {{"address", address}});
         return true;
     });
     long frames = options.frames >= 0 ? options.frames : input.frames().value_or(kDefaultFrames);

@@ -2,6 +2,7 @@
 
 #include "app/NumberText.hpp"
 #include "app/RunLimits.hpp"
+#include "game/player/ControlButtons.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -92,7 +93,7 @@ InputScript InputScript::parse(const std::string& text) {
             a.value = number(w[2], lineNumber);
             if (a.value < -1.0f || a.value > 1.0f)
                 refuse(lineNumber, "joystick takes one value from -1 to 1");
-        } else if (a.control == "jump" || a.control == "slide") {
+        } else if (controlButtonNamed(a.control)) {
             if (w.size() != 2) refuse(lineNumber, a.control + " takes no value");
         } else if (a.control == "click") {
             if (w.size() != 3) refuse(lineNumber, "click takes the name of an object");
@@ -131,10 +132,8 @@ InputFrame InputScript::frame(long frameNumber) {
         const Action& a = it->second;
         if (a.control == "joystick")
             axis_ = a.value;
-        else if (a.control == "jump")
-            ++input.jumpPresses;
-        else if (a.control == "slide")
-            ++input.slidePresses;
+        else if (const ControlButton* button = controlButtonNamed(a.control))
+            input.controlPresses.push_back(button->tag);
         else if (a.control == "click")
             input.clicks.push_back(a.name);
         else if (a.control == "slider")

@@ -1,5 +1,7 @@
 #include "app/RunRecorder.hpp"
 
+#include "game/player/ControlButtons.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -31,10 +33,8 @@ void RunRecorder::frame(const InputFrame& fed, const PointerControls& pointers) 
     float axis = pointers.joystick.value_or(std::clamp(fed.axis, -1.0f, 1.0f));
     if (axis != axis_) lines_ << n << " joystick " << exact(axis) << "\n";
     axis_ = axis;
-    for (int i = 0; i < fed.jumpPresses; ++i)
-        lines_ << n << " jump\n";
-    for (int i = 0; i < fed.slidePresses; ++i)
-        lines_ << n << " slide\n";
+    for (const std::string& tag : fed.controlPresses)
+        if (const ControlButton* button = controlButtonTagged(tag)) lines_ << n << " " << button->word << "\n";
     for (const std::string& name : pointers.clicks) {
         warnIfUnreadable(name);
         lines_ << n << " click " << name << "\n";

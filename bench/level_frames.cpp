@@ -4,6 +4,7 @@
 // forth across the first stretch of the level, jumping now and then, at a fixed 1/60 s frame.
 #include "app/Assets.hpp"
 #include "game/GameScripts.hpp"
+#include "game/player/ControlButtons.hpp"
 #include "platform/core/World.hpp"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ constexpr long kJumpEvery = 45;
 InputFrame inputFor(long frame) {
     InputFrame input;
     input.axis = (frame / kLeg) % 2 == 0 ? 1.0f : -1.0f;
-    if (frame % kJumpEvery == 0) input.jumpPresses = 1;
+    if (frame % kJumpEvery == 0) input.controlPresses = {kJumpButton.tag};
     return input;
 }
 

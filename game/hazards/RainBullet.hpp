@@ -4,7 +4,7 @@
 // speed. The first frame it finds its rain switched off, it leaves an explosion and goes. It has no
 // contacts of its own: it falls through the ground and the character alike.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 
 namespace starhop {
 

@@ -4,7 +4,7 @@
 // countdown stands still while the character is outside, and waits at a full interval while there is
 // no character at all (during a death or a teleport).
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 namespace starhop {

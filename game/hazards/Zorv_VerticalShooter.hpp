@@ -3,7 +3,7 @@
 // character anywhere in the level, the first one at once. While there is no character (a death or a
 // teleport) it waits at a full interval.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 
 namespace starhop {
 

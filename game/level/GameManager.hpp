@@ -4,7 +4,7 @@
 // result screen and stars, and the ways out of the level. One per playable scene, on the object
 // tagged "GameController".
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 #include <string>

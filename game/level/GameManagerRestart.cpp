@@ -19,14 +19,6 @@ constexpr float kDeathPauseSeconds = 1.5f;
 constexpr float kTeleportSwitchSeconds = 1.0f;
 constexpr float kTeleportArriveSeconds = 1.0f;
 
-// Where a template puts its own top object when the scene does not say: its "position", or the origin.
-Vec3 templatePosition(const ObjectTemplate& objectTemplate) {
-    const nlohmann::json& p =
-        objectTemplate.data.contains("position") ? objectTemplate.data["position"] : nlohmann::json::array();
-    auto at = [&p](std::size_t i) { return i < p.size() ? p[i].get<float>() : 0.0f; };
-    return {at(0), at(1), at(2)};
-}
-
 // Entries past the end of a position list read as 0 (a teleport portal added to a level at run time).
 Vec3 positionFrom(const std::vector<float>& list, std::size_t first) {
     auto at = [&list](std::size_t i) { return i < list.size() ? list[i] : 0.0f; };

@@ -6,7 +6,7 @@
 // (or one not in the list) lets the music play on. The volume is the music setting, read when the
 // track starts and followed every frame while the options screen is shown.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 #include <string>

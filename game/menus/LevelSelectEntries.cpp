@@ -51,11 +51,13 @@ EntryLook LevelSelectScript::lookOfEntry(const GameObject& entry, int level) con
 
     std::string scene;
     bool opens = false;
-    if (call->method == "SelectSceneLevelOne" && call->argument.is_string()) {
-        scene = call->argument.get<std::string>();
+    const std::string* named = std::get_if<std::string>(&call->argument);
+    const int* index = std::get_if<int>(&call->argument);
+    if (call->method == "SelectSceneLevelOne" && named) {
+        scene = *named;
         opens = true;
-    } else if (call->argument.is_number_integer()) {
-        const int num = call->argument.get<int>();
+    } else if (index) {
+        const int num = *index;
         if (num >= 0 && num < int(cenas.size())) scene = cenas[num];
         opens = gatingLevelEntered(num);
         const int groupSums[] = {somaBoss01, somaBoss02, somaBoss03};

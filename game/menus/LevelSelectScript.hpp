@@ -5,7 +5,7 @@
 // time for 11 seconds. It is also where the game settles on 60 frames a second.
 #include "game/menus/LevelEntryLook.hpp"
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 #include <string>

@@ -3,7 +3,7 @@
 // and every level's star record from the saved progress into statics the levels keep up to date,
 // shows the total, and serves the menu buttons (open a scene behind a fade, show the leaderboard).
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 #include <string>

@@ -3,7 +3,7 @@
 // hidden again), the two store links, and the way back behind the fade. The click follows the
 // effects slider at once, so the player hears the new volume on the next press.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 #include <string>

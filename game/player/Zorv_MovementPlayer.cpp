@@ -1,6 +1,7 @@
 #include "game/player/Zorv_MovementPlayer.hpp"
 
 #include "game/level/GameManager.hpp"
+#include "game/player/ControlButtons.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/DebugDraw.hpp"
 #include "platform/core/World.hpp"
@@ -54,10 +55,10 @@ void Zorv_MovementPlayer::awake() {
     wallJumpDirection = normalised(wallJumpDirection);
     canRun = true;
     gameOver = false;
-    variableJoystick = controlTagged<Joystick>("Joystick");
+    variableJoystick = controlTagged<Joystick>(kJoystickTag);
     speed = kRunSpeed;
-    botaoJump = controlTagged<Button>("ButtonJump");
-    botaoSlide = controlTagged<Button>("ButtonSlide");
+    botaoJump = controlTagged<Button>(kJumpButton.tag);
+    botaoSlide = controlTagged<Button>(kSlideButton.tag);
     if (botaoJump) botaoJump->addListener(*this, [this] { JumpButton(); });
     if (botaoSlide) botaoSlide->addListener(*this, [this] { SlideButton(); });
 }

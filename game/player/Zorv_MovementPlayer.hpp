@@ -2,7 +2,7 @@
 // The controllable character: runs with the joystick, jumps from the ground, once more in the air and
 // off walls, slides down walls, and slides or crouches with the slide button.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Physics2D.hpp"
 

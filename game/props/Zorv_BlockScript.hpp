@@ -3,7 +3,7 @@
 // into its touch zone: its solid part goes and a burst of pieces is left. It comes back only as a
 // new copy, when a death recreates the level's objects.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
 namespace starhop {

@@ -3,7 +3,7 @@
 // end effect plays where the portal stands, and the goal portal then removes itself. A teleport
 // portal (tagged "Teleportation") stays and works again.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 
 namespace starhop {
 

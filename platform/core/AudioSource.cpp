@@ -1,5 +1,6 @@
 #include "platform/core/AudioSource.hpp"
 
+#include "platform/core/EventLog.hpp"
 #include "platform/core/World.hpp"
 
 namespace starhop {
@@ -14,7 +15,7 @@ void AudioSource::PlayOneShot(const SoundRef& sound) {
     if (!sound) return;
     World& world = World::current();
     world.audio().playOneShot(*sound, volume);
-    world.logEvent("sound", {{"clip", sound->name}, {"volume", volume}});
+    world.events().add(world.frameCount(), "sound", {{"clip", sound->name}, {"volume", volume}});
 }
 
 void AudioSource::Play() {
@@ -26,7 +27,7 @@ void AudioSource::Play() {
     } else {
         world.audio().playOneShot(*clip, volume);
     }
-    world.logEvent("sound", {{"clip", clip->name}, {"volume", volume}});
+    world.events().add(world.frameCount(), "sound", {{"clip", clip->name}, {"volume", volume}});
 }
 
 void AudioSource::Stop() {

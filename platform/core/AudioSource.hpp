@@ -2,7 +2,7 @@
 // A sound emitter on an object: one-shot plays overlap; play() starts its own clip. A looping source
 // is the music track: the device has one, so the source that started it last is the one heard.
 #include "platform/core/Component.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 
 namespace starhop {
 

@@ -1,5 +1,6 @@
 // The engine's own component types, by the names scene files use.
 #include "platform/core/AudioSource.hpp"
+#include "platform/core/ComponentFieldValues.hpp"
 #include "platform/core/Lifetime.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"
@@ -53,7 +54,7 @@ void registerEngineComponents() {
         .field("anchoredPosition", &RectTransform::anchoredPosition)
         .field("size", &RectTransform::size)
         .field("stretch", &RectTransform::stretch);
-    r.add<Canvas>("Canvas").field("sortingOrder", &Canvas::sortingOrder);
+    r.add<Canvas>("Canvas").field("sortingOrder", &Canvas::sortingOrder).field("alpha", &Canvas::alpha);
     r.add<Text>("Text")
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)

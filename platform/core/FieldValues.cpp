@@ -131,4 +131,11 @@ GameObject* readObjectReference(const nlohmann::json& v, BindContext& ctx) {
     return object;
 }
 
+Vec3 templatePosition(const ObjectTemplate& objectTemplate) {
+    const nlohmann::json& p =
+        objectTemplate.data.contains("position") ? objectTemplate.data["position"] : nlohmann::json::array();
+    auto at = [&p](std::size_t i) { return i < p.size() ? p[i].get<float>() : 0.0f; };
+    return {at(0), at(1), at(2)};
+}
+
 } // namespace starhop

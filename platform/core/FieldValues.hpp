@@ -1,6 +1,8 @@
 #pragma once
-// How each kind of script field is read from a scene file, and shown in the headless report.
+// How each kind of script field is read from a scene file, and shown in the headless report. Only
+// scene loading and script registration see this (and JSON); scripts include FieldTypes.hpp.
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Math.hpp"
@@ -20,11 +22,6 @@ struct ObjectTemplate {
     std::string name;
     std::string file;
     nlohmann::json data;
-};
-using TemplateRef = const ObjectTemplate*;
-using SoundRef = std::shared_ptr<const audio::SoundClip>;
-struct SpriteRef {
-    std::string name;
 };
 
 // Resolves names while one file loads, and words the refusal when something does not fit.

@@ -19,8 +19,9 @@ struct InputFrame {
     std::vector<PointerEvent> pointers;
     // Horizontal control from keys or a controller stick, -1..1; kept from frame to frame by the caller.
     float axis = 0.0f;
-    int jumpPresses = 0;
-    int slidePresses = 0;
+    // Tags of the on-screen controls that keys, a controller or an input file pressed, in order;
+    // each presses the active button carrying that tag. A paused game ignores them.
+    std::vector<std::string> controlPresses;
     std::vector<std::string> clicks;                         // names of objects whose button is clicked
     std::vector<std::pair<std::string, float>> sliderValues; // slider object name, value
     bool toggleDebugOverlay = false;
@@ -30,6 +31,8 @@ struct InputFrame {
     // to the background) or came back to it.
     bool focusLost = false;
     bool focusGained = false;
+    // A key or a game controller was used: the player plays without touching the screen.
+    bool keysUsed = false;
 };
 
 } // namespace starhop

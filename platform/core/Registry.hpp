@@ -3,6 +3,7 @@
 // and the game's scripts register the same way; a scene that names an unknown type or field, or
 // gives a value of the wrong type, is refused.
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/CallArgument.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/FieldValues.hpp"
 
@@ -24,7 +25,7 @@ struct FieldBinder {
 struct MethodBinder {
     enum class Argument { None, Text, Number };
     Argument argument = Argument::None;
-    std::function<void(Component&, const nlohmann::json&)> call;
+    std::function<void(Component&, const CallArgument&)> call;
 };
 
 struct ComponentType {
@@ -61,22 +62,22 @@ public:
 
     template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)()) {
         return addMethod<Owner>(name, MethodBinder::Argument::None,
-                                [fn](Owner& o, const nlohmann::json&) { (o.*fn)(); });
+                                [fn](Owner& o, const CallArgument&) { (o.*fn)(); });
     }
     template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
         return addMethod<Owner>(name, MethodBinder::Argument::Text,
-                                [fn](Owner& o, const nlohmann::json& a) { (o.*fn)(a.get<std::string>()); });
+                                [fn](Owner& o, const CallArgument& a) { (o.*fn)(std::get<std::string>(a)); });
     }
     template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(int)) {
         return addMethod<Owner>(name, MethodBinder::Argument::Number,
-                                [fn](Owner& o, const nlohmann::json& a) { (o.*fn)(a.get<int>()); });
+                                [fn](Owner& o, const CallArgument& a) { (o.*fn)(std::get<int>(a)); });
     }
 
 private:
     template <class Owner, class Call>
     TypeBuilder& addMethod(const std::string& name, MethodBinder::Argument argument, Call call) {
         static_assert(std::is_base_of_v<Owner, T>);
-        type_.methods[name] = {argument, [call](Component& c, const nlohmann::json& a) {
+        type_.methods[name] = {argument, [call](Component& c, const CallArgument& a) {
                                    call(static_cast<Owner&>(static_cast<T&>(c)), a);
                                }};
         return *this;

@@ -2,7 +2,7 @@
 // What objects show in the world: sprites and the orthographic camera.
 #include "platform/core/Component.hpp"
 #include "platform/core/DrawnPoses.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/draw/ViewTransform.hpp"

@@ -1,6 +1,7 @@
 #include "platform/core/World.hpp"
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/SceneLimits.hpp"
@@ -41,7 +42,7 @@ World* World::currentOrNull() { return gCurrent; }
 World::World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
              std::unique_ptr<draw::Drawer> drawer)
     : settings_(std::move(settings)), store_(std::move(store)), audio_(std::move(audio)), drawer_(std::move(drawer)),
-      physics_(std::make_unique<physics::PhysicsWorld>(kGravity)) {
+      physics_(std::make_unique<physics::PhysicsWorld>(kGravity)), events_(std::make_unique<EventLog>()) {
     gCurrent = this;
     loader_ = std::make_unique<SceneLoader>(*this);
 }
@@ -67,7 +68,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     ++sceneId_;
     random_.reseed(settings_.randomSeed, uint32_t(sceneId_));
     store_->flush();
-    logEvent("scene_load", {{"scene", sceneName_}});
+    events_->add(frame_, "scene_load", {{"scene", sceneName_}});
     adopt(std::move(scene.objects));
 }
 
@@ -114,7 +115,7 @@ GameObject* World::instantiate(const ObjectTemplate& objectTemplate, Vec3 positi
     GameObject* root = tree.front().get();
     root->transform().setLocalPosition(position);
     root->transform().setLocalEulerAngles({});
-    logEvent("create", {{"name", root->name()}, {"tag", root->tag()}});
+    events_->add(frame_, "create", {{"name", root->name()}, {"tag", root->tag()}});
     adopt(std::move(tree));
     return root;
 }
@@ -180,7 +181,7 @@ void World::destroyPending() {
         std::unordered_set<GameObject*> doomed;
         std::vector<GameObject*> order; // children before parents
         for (GameObject* root : roots) {
-            logEvent("destroy", {{"name", root->name()}, {"tag", root->tag()}});
+            events_->add(frame_, "destroy", {{"name", root->name()}, {"tag", root->tag()}});
             std::vector<GameObject*> stack{root}, visit;
             while (!stack.empty()) {
                 GameObject* o = stack.back();
@@ -243,7 +244,7 @@ void World::startSequence(Behaviour& owner, const std::string& name, Sequence se
     Sequence::Handle handle = sequence.release();
     if (!handle) return;
     sequences_.push_back({handle, owner.gameObject().id(), name});
-    if (!name.empty()) logEvent("sequence", {{"name", name}, {"object", owner.gameObject().name()}});
+    if (!name.empty()) events_->add(frame_, "sequence", {{"name", name}, {"object", owner.gameObject().name()}});
     handle.resume();
     if (handle.done()) {
         auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == handle; });

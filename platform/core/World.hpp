@@ -2,7 +2,6 @@
 // The running game: the objects of the active scene (and those kept across scene loads), the frame
 // in its fixed order, time, physics, audio, the store, input and drawing.
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/core/EventLog.hpp"
 #include "platform/core/FrameLists.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
@@ -18,13 +17,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace starhop {
 
 class Behaviour;
+class EventLog;
 class SceneLoader;
 class UiElement;
 struct ObjectTemplate;
@@ -87,7 +86,7 @@ public:
 
     // --- pause ---
     // A paused game keeps taking input and drawing, but its time stands still: no clock, no physics
-    // steps, no sequence waits running out, and the jump and slide controls do nothing.
+    // steps, no sequence waits running out, and presses of the on-screen controls do nothing.
     void setPaused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
 
@@ -106,13 +105,15 @@ public:
     audio::AudioDevice& audio() { return *audio_; }
     Store& store() { return *store_; }
     draw::Drawer& drawer() { return *drawer_; }
-    EventLog& events() { return events_; }
+    EventLog& events() { return *events_; }
     const WorldSettings& settings() const { return settings_; }
     bool debugOverlay = false;
     // Horizontal axis from keys, controller or an input file, for the on-screen joystick.
     float inputAxis() const { return axis_; }
     // True in a frame whose input pressed Back.
     bool backPressed() const { return backPressed_; }
+    // True from a key or controller press until the next finger (or mouse press) on the screen.
+    bool keysInUse() const { return keysInUse_; }
     // What the pointers did to the screen controls in the latest frame (for recording a run).
     const PointerControls& pointerControls() const { return pointerControls_; }
 
@@ -123,7 +124,6 @@ public:
     void objectActivated(GameObject& object, bool active);
     // A component added to an object that is already in the world joins the frame's lists.
     void componentAdded(Component& component, std::size_t index);
-    void logEvent(std::string type, nlohmann::json detail) { events_.add(frame_, std::move(type), std::move(detail)); }
     // Screen elements of active objects in drawing order (later ones on top).
     std::vector<UiElement*> uiElementsInDrawOrder() const;
 
@@ -152,7 +152,7 @@ private:
     std::unique_ptr<draw::Drawer> drawer_;
     std::unique_ptr<physics::PhysicsWorld> physics_;
     std::unique_ptr<SceneLoader> loader_;
-    EventLog events_;
+    std::unique_ptr<EventLog> events_;
     RandomSource random_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -172,6 +172,7 @@ private:
     long frame_ = 0;
     float axis_ = 0.0f;
     bool backPressed_ = false;
+    bool keysInUse_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed

@@ -70,6 +70,9 @@ void World::applyFocusChange(const InputFrame& input) {
 void World::applyInput(const InputFrame& input) {
     axis_ = input.axis;
     backPressed_ = input.backPresses > 0;
+    if (input.keysUsed) keysInUse_ = true;
+    for (const PointerEvent& p : input.pointers)
+        if (p.kind == PointerEvent::Kind::Down) keysInUse_ = false;
     if (input.toggleDebugOverlay) debugOverlay = !debugOverlay;
 
     draw::ScreenSize screen = drawer_->screenSize();
@@ -108,10 +111,8 @@ void World::applyInput(const InputFrame& input) {
     }
     pointerControls_.joystick = heldJoystick(pointerCaptures_);
 
-    if (!paused_) {
-        for (int i = 0; i < input.jumpPresses; ++i) pressNamedControl("ButtonJump");
-        for (int i = 0; i < input.slidePresses; ++i) pressNamedControl("ButtonSlide");
-    }
+    if (!paused_)
+        for (const std::string& tag : input.controlPresses) pressNamedControl(tag);
     for (const std::string& name : input.clicks) {
         GameObject* object = findByName(name);
         Button* button = object ? object->getComponent<Button>() : nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/HeadlessRun.hpp"
 #include "app/WindowGame.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
 #include "platform/core/ui/UiElement.hpp"

@@ -5,6 +5,7 @@
 
 #include "app/InputScript.hpp"
 #include "app/RunRecorder.hpp"
+#include "game/player/ControlButtons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ TEST(RunRecorder, ItsFileReadsBackAsTheSameControlsFrameByFrame) {
     InputFrame keysRight;
     keysRight.axis = 1.0f;
     InputFrame jumpAndSlide = keysRight;
-    jumpAndSlide.jumpPresses = 2;
-    jumpAndSlide.slidePresses = 1;
+    jumpAndSlide.controlPresses = {kJumpButton.tag, kSlideButton.tag, kJumpButton.tag};
     PointerControls thumbLeft;
     thumbLeft.joystick = -1.0f;
     PointerControls menu;
@@ -44,8 +44,7 @@ TEST(RunRecorder, ItsFileReadsBackAsTheSameControlsFrameByFrame) {
         InputFrame back = replay.frame(long(i) + 1);
         const RecordedFrame& f = frames[i];
         EXPECT_EQ(back.axis, f.pointers.joystick.value_or(f.fed.axis)) << "frame " << i + 1;
-        EXPECT_EQ(back.jumpPresses, f.fed.jumpPresses) << "frame " << i + 1;
-        EXPECT_EQ(back.slidePresses, f.fed.slidePresses) << "frame " << i + 1;
+        EXPECT_EQ(back.controlPresses, f.fed.controlPresses) << "frame " << i + 1;
         EXPECT_EQ(back.clicks, f.pointers.clicks) << "frame " << i + 1;
         EXPECT_EQ(back.sliderValues, f.pointers.sliderValues) << "frame " << i + 1;
     }

@@ -3,6 +3,7 @@
 #include "GamePlay.hpp"
 #include "SceneParts.hpp"
 
+#include "game/player/ControlButtons.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/anim/Animator.hpp"
@@ -38,7 +39,7 @@ TEST_F(RecreatedCharacter, JumpButtonJumpsOnlyTheLiveCharacter) {
     ASSERT_EQ(listenersOn("ButtonJump"), 2u);
 
     InputFrame input;
-    input.jumpPresses = 1;
+    input.controlPresses = {kJumpButton.tag};
     play.frame(input);
     EXPECT_EQ(play.character().amountOfJumpsLeft, 0);
     EXPECT_GT(play.body().velocity().y, 10.0f);
@@ -49,7 +50,7 @@ TEST_F(RecreatedCharacter, SlideButtonSlidesOnlyTheLiveCharacter) {
 
     play.setJoystick(1.0f);
     InputFrame input;
-    input.slidePresses = 1;
+    input.controlPresses = {kSlideButton.tag};
     play.frame(input);
     EXPECT_TRUE(play.animator().GetBool("Slide"));
 }

@@ -3,6 +3,7 @@
 // character's box is lower (its feet stay on the ground).
 #include "FlowScene.hpp"
 
+#include "game/player/ControlButtons.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Rendering.hpp"
@@ -43,7 +44,7 @@ protected:
     }
     void pressSlide() {
         InputFrame input;
-        input.slidePresses = 1;
+        input.controlPresses = {kSlideButton.tag};
         play.frame(input);
     }
 
@@ -86,7 +87,7 @@ TEST(CrouchBox, KeepsTheCharacterStandingStillOnTheGround) {
     play.frames(10);
     const float standingY = play.character()->transform().position().y;
     InputFrame input;
-    input.slidePresses = 1;
+    input.controlPresses = {kSlideButton.tag};
     play.frame(input);
     play.frames(20);
     EXPECT_NEAR(play.character()->transform().position().y, standingY, 0.01f) << "no drop, no hop";

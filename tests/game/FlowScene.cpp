@@ -8,6 +8,7 @@
 #include "game/level/GameManager.hpp"
 #include "game/props/Zorv_DownPlataform.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/draw/Drawer.hpp"

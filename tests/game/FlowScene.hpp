@@ -5,6 +5,7 @@
 // class-wide state of a fresh launch, and every event logged.
 #include "VectorPrinting.hpp"
 
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/World.hpp"

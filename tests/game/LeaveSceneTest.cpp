@@ -5,6 +5,7 @@
 #include "tests/app/RunBinary.hpp"
 
 #include "game/level/GameManager.hpp"
+#include "game/player/ControlButtons.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/World.hpp"
 #include "platform/core/anim/Animator.hpp"
@@ -140,7 +141,7 @@ TEST_F(ShippedLevelButtons, TheOpenMenuHoldsTheClockAndTheCharacterUntilResumed)
     const float clock = controller->runClock();
     const float x = world.findWithTag("Player")->transform().position().x;
     InputFrame jump;
-    jump.jumpPresses = 1;
+    jump.controlPresses = {kJumpButton.tag};
     play().frame(jump);
     play().frames(30);
     EXPECT_EQ(controller->runClock(), clock);

@@ -6,6 +6,7 @@
 
 #include "game/menus/MainMenuScript.hpp"
 #include "game/menus/SliderSoundEffectScript.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/SceneError.hpp"
 
 #include <gtest/gtest.h>

@@ -135,7 +135,7 @@ TEST(LevelSelectLoading, EveryEntryPairsItsGateWithItsScene) {
         const auto& calls = screen.world().findByName(p.entry)->getComponent<Button>()->onClick;
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].method, p.method);
-        const int num = calls[0].argument.get<int>();
+        const int num = std::get<int>(calls[0].argument);
         ASSERT_GE(num, 0);
         ASSERT_LT(num, int(script.cenas.size()));
         EXPECT_EQ(script.keyNumeroJogadas[num], p.gatingAttempts);
@@ -185,7 +185,7 @@ TEST(LevelSelectLoading, TheWayBackFadesThenLoads) {
     const auto& back = screen.world().findByName("BackButton")->getComponent<Button>()->onClick;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].method, "ChangeScene");
-    EXPECT_EQ(back[0].argument, "MainMenu");
+    EXPECT_EQ(back[0].argument, CallArgument(std::string("MainMenu")));
 
     screen.script().ChangeScene("Level02");
     EXPECT_TRUE(screen.world().findByName("Fade")->getComponent<Animator>()->GetBool("fadeIn"));

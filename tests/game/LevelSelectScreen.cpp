@@ -3,6 +3,7 @@
 #include "game/menus/LevelGroups.hpp"
 #include "game/menus/LevelSelectScript.hpp"
 #include "game/menus/MainMenuScript.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/core/ui/Text.hpp"

@@ -2,6 +2,7 @@
 
 #include "game/menus/LeaderboardScreen.hpp"
 #include "game/menus/MainMenuScript.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Text.hpp"
 

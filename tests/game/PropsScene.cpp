@@ -5,6 +5,7 @@
 #include "game/GameScripts.hpp"
 #include "game/props/Zorv_DownPlataform.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/store/Store.hpp"
 

@@ -3,7 +3,9 @@
 #include "GamePlay.hpp"
 #include "SceneParts.hpp"
 
+#include "game/player/ControlButtons.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/anim/Animator.hpp"
 
@@ -28,7 +30,7 @@ protected:
     // Presses the slide button in a frame of its own, as a finger on the screen does.
     void pressSlide() {
         InputFrame input;
-        input.slidePresses = 1;
+        input.controlPresses = {kSlideButton.tag};
         play.frame(input);
     }
 

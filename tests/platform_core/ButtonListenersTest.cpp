@@ -1,5 +1,6 @@
 // A button calls its listeners in order, skipping those whose owner object is gone, and clicks on
-// the press (game controls) or on a release inside it (menu buttons).
+// the press (game controls) or on a release inside it (menu buttons). Keys and recorded runs press
+// a control by the tag its object carries.
 #include "CoreWorld.hpp"
 
 #include "platform/core/ui/Button.hpp"
@@ -87,6 +88,47 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"MenuButtonClicksOnReleaseInside", false, 250, 0, 1},
                     PressCase{"MenuButtonReleasedOutsideDoesNothing", false, 400, 0, 0}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+struct TagPressCase {
+    const char* name;
+    std::vector<std::string> presses;
+    bool paused;
+    bool interactable;
+    bool active;
+    int clicks;
+};
+
+class ControlPress : public CoreWorld, public testing::WithParamInterface<TagPressCase> {};
+
+TEST_P(ControlPress, PressesTheActiveButtonCarryingTheTag) {
+    const TagPressCase& c = GetParam();
+    load({{"objects",
+           {{{"name", "Fire"},
+             {"tag", "FireControl"},
+             {"active", c.active},
+             {"components", {{{"type", "Button"}, {"interactable", c.interactable}}}}},
+            {{"name", "Other"}, {"tag", "OtherControl"}, {"components", {{{"type", "Button"}}}}},
+            listenerOwner("Hero")}}});
+    int clicks = 0, otherClicks = 0;
+    component<Button>("Fire").addListener(component<LifecycleProbe>("Hero"), [&] { ++clicks; });
+    component<Button>("Other").addListener(component<LifecycleProbe>("Hero"), [&] { ++otherClicks; });
+    world().setPaused(c.paused);
+
+    InputFrame input;
+    input.controlPresses = c.presses;
+    frames(1, input);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(otherClicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, ControlPress,
+    testing::Values(TagPressCase{"OncePerPress", {"FireControl", "FireControl"}, false, true, true, 2},
+                    TagPressCase{"UnknownTagPressesNothing", {"NoSuchControl"}, false, true, true, 0},
+                    TagPressCase{"PausedGameIgnoresPresses", {"FireControl"}, true, true, true, 0},
+                    TagPressCase{"ButtonNotInteractable", {"FireControl"}, false, false, true, 0},
+                    TagPressCase{"InactiveButton", {"FireControl"}, false, true, false, 0}),
+    [](const testing::TestParamInfo<TagPressCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace starhop::core_test

@@ -3,6 +3,8 @@
 // them, or to their components, reads as empty.
 #include "CoreWorld.hpp"
 
+#include "platform/core/EventLog.hpp"
+
 namespace starhop::core_test {
 namespace {
 

@@ -2,6 +2,8 @@
 // game clock reaches it, copies run side by side, and a sequence ends with the object running it.
 #include "CoreWorld.hpp"
 
+#include "platform/core/EventLog.hpp"
+
 namespace starhop::core_test {
 namespace {
 

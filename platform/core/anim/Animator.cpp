@@ -1,5 +1,6 @@
 #include "platform/core/anim/Animator.hpp"
 
+#include "platform/core/ComponentFieldValues.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Rendering.hpp"

@@ -2,7 +2,6 @@
 // Runs an object's animation state machine: scripts set named boolean flags, the animator plays the
 // clip of the first state whose conditions hold and applies it to the object every frame.
 #include "platform/core/Component.hpp"
-#include "platform/core/FieldValues.hpp"
 #include "platform/core/anim/AnimationController.hpp"
 
 #include <map>
@@ -14,8 +13,6 @@ namespace starhop {
 struct AnimationControllerRef {
     std::shared_ptr<const AnimationController> controller;
 };
-// Reads "name" as assets/animations/name.json, checked when the scene loads.
-void readValue(const nlohmann::json& v, AnimationControllerRef& out, BindContext& ctx);
 
 class Animator : public Component {
 public:

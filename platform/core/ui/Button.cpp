@@ -1,6 +1,7 @@
 #include "platform/core/ui/Button.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/World.hpp"
 
 namespace starhop {
@@ -11,7 +12,8 @@ void Button::addListener(const Component& owner, std::function<void()> listener)
 
 void Button::click() {
     ++clickCount_;
-    if (World* world = World::currentOrNull()) world->logEvent("click", {{"name", gameObject().name()}});
+    if (World* world = World::currentOrNull())
+        world->events().add(world->frameCount(), "click", {{"name", gameObject().name()}});
     // A call or listener may add listeners or destroy objects; walk copies of the lists as they were.
     std::vector<ButtonCall> calls = onClick;
     for (const auto& call : calls) invoke(call);

@@ -1,5 +1,6 @@
 #include "platform/core/ui/ButtonCall.hpp"
 
+#include "platform/core/ComponentFieldValues.hpp"
 #include "platform/core/Registry.hpp"
 
 namespace starhop {
@@ -29,17 +30,20 @@ void readValue(const nlohmann::json& v, ButtonCall& out, BindContext& ctx) {
         ctx.fail("object \"" + out.target->name() + "\" has no " + out.script);
     auto method = type->methods.find(out.method);
     if (method == type->methods.end()) ctx.fail(out.script + " has no operation \"" + out.method + "\"");
-    out.argument = v.value("argument", nlohmann::json());
+    const nlohmann::json argument = v.value("argument", nlohmann::json());
     using Argument = MethodBinder::Argument;
     switch (method->second.argument) {
     case Argument::None:
-        if (!out.argument.is_null()) ctx.fail(out.method + " takes no argument");
+        if (!argument.is_null()) ctx.fail(out.method + " takes no argument");
+        out.argument = std::monostate();
         break;
     case Argument::Text:
-        if (!out.argument.is_string()) ctx.fail(out.method + " takes a text argument");
+        if (!argument.is_string()) ctx.fail(out.method + " takes a text argument");
+        out.argument = argument.get<std::string>();
         break;
     case Argument::Number:
-        if (!out.argument.is_number_integer()) ctx.fail(out.method + " takes a whole number argument");
+        if (!argument.is_number_integer()) ctx.fail(out.method + " takes a whole number argument");
+        out.argument = argument.get<int>();
         break;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A picture (or a plain colour when it names no sprite) filling its rectangle on screen.
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/ui/UiElement.hpp"
 
 namespace starhop {

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen joystick: a thumb drags the knob inside the ring; it reports a horizontal value in
 // [-1, 1]. With no thumb on it, the keys or a controller stick drive it.
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/ui/UiElement.hpp"
 
 namespace starhop {
