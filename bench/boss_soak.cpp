@@ -4,6 +4,8 @@
 // ten minutes of play: both must stay flat, whatever the deaths, rains and swaps leave behind.
 #include "app/Assets.hpp"
 #include "game/GameScripts.hpp"
+#include "game/player/ControlButtons.hpp"
+#include "platform/core/EventLog.hpp"
 #include "platform/core/World.hpp"
 
 #include <chrono>
@@ -29,7 +31,7 @@ long residentKiB() {
 InputFrame inputFor(long frame) {
     InputFrame input;
     input.axis = (frame / 100) % 2 == 0 ? 0.0f : ((frame / 200) % 2 == 0 ? 1.0f : -1.0f);
-    if (frame % 70 == 0) input.jumpPresses = 1;
+    if (frame % 70 == 0) input.controlPresses = {kJumpButton.tag};
     return input;
 }
 
