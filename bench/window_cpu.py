@@ -65,6 +65,8 @@ def one_run(command, frames, renderer):
     if child.returncode != 0:
         raise SystemExit(f"{command[0]} failed with status {status}")
     wall = max(last - started, 1e-9)
+    if os.environ.get("WINDOW_CPU_DEBUG"):
+        print(command[0], "main", main0, main1, "process", proc0, proc1, "wall", wall)
     return {
         "main_ms_per_frame": 1000.0 * (main1 - main0) / max(frames - 1, 1),
         "process_core_percent": 100.0 * (proc1 - proc0) / wall,

@@ -34,13 +34,17 @@ void checkInsideWorld(const Vec3& position, BindContext& ctx);
 // True for a name that stays inside its assets folder: not empty, not absolute, no "." or ".."
 // part, no backslash, no NUL.
 bool isAssetName(const std::string& name);
+// True for the name of a scene under assets/scenes, as scripts give it (a button's scene): an asset
+// name with no folder part and no ".json". Only the command line may name a scene file by its path.
+bool isSceneName(const std::string& name);
 // The refusal for a name of the given kind ("template", "sound", ...) that is not there: either it
 // leads out of the assets folder, or there is no such file.
 std::string missingAsset(const char* kind, const std::string& name);
 
 // Refuses a template that is already being built further up: a template containing itself, directly
 // or through others.
-void checkNotInside(const std::vector<std::string>& templatesBeingBuilt, const std::string& name, BindContext& ctx);
+void checkNotInside(const std::vector<std::string>& templatesBeingBuilt, const std::string& name,
+                    BindContext& ctx);
 
 // One level of objects being built, for as long as it lives: refuses the level beyond
 // kDeepestNesting and the object beyond kMostObjects below one object of the scene.

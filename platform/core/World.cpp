@@ -3,6 +3,8 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/SceneError.hpp"
+#include "platform/core/SceneLimits.hpp"
 #include "platform/core/SceneLoader.hpp"
 
 #include <algorithm>
@@ -334,6 +336,9 @@ void World::runFrame(double measuredSeconds, const InputFrame& input) {
     if (!pendingScene_.empty()) {
         std::string next;
         next.swap(pendingScene_);
+        // Scripts name scenes of the game; a file anywhere else is only for the command line.
+        if (!scene_limits::isSceneName(next))
+            throw SceneError("the scene name \"" + next + "\" is not a scene of the game");
         loadSceneNow(next);
     }
     store_->tick(wallSeconds());

@@ -29,6 +29,9 @@ public:
 // stderr) when no window can be made.
 std::unique_ptr<Drawer> openWindowDrawer(const std::string& title, ScreenSize size, const std::string& assetsDir);
 std::unique_ptr<Drawer> openHeadlessDrawer(ScreenSize size = {});
+// The window drawer's drawing with SDL's software renderer into a picture in memory, no window and no
+// video driver needed: for measuring and testing what a frame costs to draw.
+std::unique_ptr<Drawer> openSurfaceDrawer(ScreenSize size, const std::string& assetsDir);
 
 // Converts a screen pixel to world coordinates for the given camera and screen.
 struct WorldPoint {

@@ -11,7 +11,7 @@ constexpr int kCircleSegments = 32;
 constexpr float kTwoPi = 6.28318530717958647692f;
 
 void setDrawColour(SDL_Renderer* renderer, Color colour) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
 }
 
@@ -21,7 +21,7 @@ void tint(SDL_Texture* texture, Color colour) {
 }
 
 void paintText(SDL_Renderer* renderer, TextTextures& texts, const UiItem& item) {
-    const TextTexture* text = texts.find(item.text, item.fontPixels);
+    const TextTexture* text = texts.find(item.text, item.fontPixels, item.source);
     if (!text) return;
     float x = item.x + 0.5f * (item.width - text->width);
     if (item.align == UiItem::Align::Left) x = item.x;
@@ -52,7 +52,15 @@ void paintDebugShape(SDL_Renderer* renderer, const DebugShape& shape, const View
     SDL_RenderDrawLinesF(renderer, outline.data(), static_cast<int>(outline.size()));
 }
 
+bool coversScreen(SpriteTextures& sprites, const UiItem& item, ScreenSize screen) {
+    if (item.kind != UiItem::Kind::Image || item.color.a != 255) return false;
+    if (!item.sprite.empty() && !sprites.find(item.sprite).opaque) return false;
+    return item.x <= 0.0f && item.y <= 0.0f && item.x + item.width >= float(screen.width) &&
+           item.y + item.height >= float(screen.height);
+}
+
 void paintUiItem(SDL_Renderer* renderer, SpriteTextures& sprites, TextTextures& texts, const UiItem& item) {
+    if (item.color.a == 0) return; // a faded-out screen, an empty label: nothing to see
     if (item.kind == UiItem::Kind::Text) {
         paintText(renderer, texts, item);
         return;
@@ -66,6 +74,8 @@ void paintUiItem(SDL_Renderer* renderer, SpriteTextures& sprites, TextTextures& 
     const SpriteTexture& picture = sprites.find(item.sprite);
     if (!picture.texture) return;
     tint(picture.texture.get(), item.color);
+    SDL_SetTextureBlendMode(picture.texture.get(),
+                            picture.opaque && item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer, picture.texture.get(), nullptr, &place);
 }
 

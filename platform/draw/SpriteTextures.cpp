@@ -34,13 +34,24 @@ std::string readFile(const std::filesystem::path& path) {
 
 SpriteTexture makeSpriteTexture(SDL_Renderer* renderer, const PixelArt& art) {
     SpriteTexture sprite;
-    sprite.texture.reset(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, art.width, art.height));
+    // In the renderer's own pixel format, so a copy needs no conversion of every pixel it draws: SDL's
+    // software renderer then stretches rows as they are.
+    SDL_RendererInfo info{};
+    const Uint32 format = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0
+                              ? info.texture_formats[0]
+                              : SDL_PIXELFORMAT_RGBA32;
+    std::vector<uint8_t> pixels(art.rgba.size());
+    if (SDL_ConvertPixels(art.width, art.height, SDL_PIXELFORMAT_RGBA32, art.rgba.data(), art.width * 4, format,
+                          pixels.data(), art.width * 4) != 0)
+        return sprite;
+    sprite.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, art.width, art.height));
     if (!sprite.texture) return sprite;
-    SDL_UpdateTexture(sprite.texture.get(), nullptr, art.rgba.data(), art.width * 4);
+    SDL_UpdateTexture(sprite.texture.get(), nullptr, pixels.data(), art.width * 4);
     SDL_SetTextureBlendMode(sprite.texture.get(), SDL_BLENDMODE_BLEND);
     sprite.width = art.width;
     sprite.height = art.height;
+    sprite.opaque = true;
+    for (std::size_t alpha = 3; alpha < art.rgba.size(); alpha += 4) sprite.opaque = sprite.opaque && art.rgba[alpha] == 255;
     return sprite;
 }
 

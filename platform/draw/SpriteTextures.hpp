@@ -13,6 +13,8 @@ namespace starhop::draw {
 struct SpriteTexture {
     TexturePtr texture;
     int width = 0, height = 0;
+    // Every texel fully covers what is under it: drawn untinted by alpha, it needs no blending.
+    bool opaque = false;
 };
 
 class SpriteTextures {
@@ -39,7 +41,7 @@ private:
     std::unordered_map<std::string, SpriteTexture> byName_;
 };
 
-// Uploads pixels as a blended texture; an empty texture when the renderer refuses.
+// Uploads pixels as a texture; an empty texture when the renderer refuses.
 SpriteTexture makeSpriteTexture(SDL_Renderer* renderer, const PixelArt& art);
 
 } // namespace starhop::draw

@@ -20,10 +20,6 @@ constexpr draw::Color kBase{250, 36, 22, 255};
 constexpr int kHalfSecond = kFramesPerSecond / 2;
 constexpr int kLock = 10 * kFramesPerSecond;
 
-bool operator==(draw::Color a, draw::Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 // A flag's state as the two doors' state machine reads them: both know X, Y, P and Q.
 const json kDoorAnimation = {{"states",
                               {{{"name", "Open"}, {"when", {{"X", true}}}},

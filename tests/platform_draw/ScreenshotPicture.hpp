@@ -3,6 +3,7 @@
 #include "platform/draw/Drawer.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -37,77 +38,16 @@ public:
         if (!drawer.saveScreenshot(path)) return picture;
         SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
         if (!loaded) return picture;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (!rgba) return picture;
-        picture.width_ = rgba->w;
-        picture.height_ = rgba->h;
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) picture.pixels_.push_back({row[x * 4], row[x * 4 + 1], row[x * 4 + 2]});
-        }
-        SDL_FreeSurface(rgba);
+        picture.readPixels(loaded);
         return picture;
     }
 
-    // Reads a PNG screenshot. The drawer stores its pixels uncompressed, which is all this reads; it
-    // checks every chunk's CRC and the zlib checksum, so a broken file reads as empty (width 0).
+    // Reads a PNG screenshot with SDL_image; a broken file reads as empty (width 0).
     static ScreenshotPicture loadPng(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         ScreenshotPicture picture;
-        if (file.size() < 8 || !std::equal(signature, signature + 8, file.begin())) return picture;
-        auto bigEndian = [&](size_t at) {
-            return uint32_t(file[at]) << 24 | uint32_t(file[at + 1]) << 16 | uint32_t(file[at + 2]) << 8 | file[at + 3];
-        };
-        int width = 0, height = 0;
-        std::vector<uint8_t> zlib;
-        for (size_t at = 8; at + 12 <= file.size();) {
-            const size_t length = bigEndian(at);
-            if (at + 12 + length > file.size()) return picture;
-            uint32_t crc = 0xFFFFFFFFu; // bit by bit, not the drawer's table
-            for (size_t i = at + 4; i < at + 8 + length; ++i) {
-                crc ^= file[i];
-                for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-            }
-            if ((crc ^ 0xFFFFFFFFu) != bigEndian(at + 8 + length)) return picture;
-            const std::string type(file.begin() + at + 4, file.begin() + at + 8);
-            if (type == "IHDR") {
-                width = static_cast<int>(bigEndian(at + 8));
-                height = static_cast<int>(bigEndian(at + 12));
-                if (file[at + 16] != 8 || file[at + 17] != 2) return picture; // 8-bit RGB only
-            }
-            if (type == "IDAT") zlib.insert(zlib.end(), file.begin() + at + 8, file.begin() + at + 8 + length);
-            at += 12 + length;
-        }
-        std::vector<uint8_t> raw;
-        size_t at = 2;
-        for (bool last = false; !last;) {
-            if (at + 5 > zlib.size() || (zlib[at] & 6) != 0) return picture; // stored blocks only
-            last = zlib[at] & 1;
-            const size_t length = zlib[at + 1] | zlib[at + 2] << 8;
-            if (at + 5 + length > zlib.size()) return picture;
-            raw.insert(raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + length);
-            at += 5 + length;
-        }
-        uint32_t a = 1, b = 0;
-        for (uint8_t byte : raw) {
-            a = (a + byte) % 65521;
-            b = (b + a) % 65521;
-        }
-        if (at + 4 != zlib.size() || ((b << 16) | a) != (uint32_t(zlib[at]) << 24 | uint32_t(zlib[at + 1]) << 16 |
-                                                         uint32_t(zlib[at + 2]) << 8 | zlib[at + 3]))
-            return picture;
-        if (raw.size() != static_cast<size_t>(width * 3 + 1) * height) return picture;
-        for (int y = 0; y < height; ++y) {
-            const uint8_t* row = raw.data() + y * (width * 3 + 1);
-            if (row[0] != 0) return ScreenshotPicture{}; // filter "none" only
-            for (int x = 0; x < width; ++x)
-                picture.pixels_.push_back({row[1 + x * 3], row[2 + x * 3], row[3 + x * 3]});
-        }
-        picture.width_ = width;
-        picture.height_ = height;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return picture;
+        picture.readPixels(loaded);
         return picture;
     }
 
@@ -132,6 +72,20 @@ public:
     }
 
 private:
+    // Takes the pixels of a loaded picture, and frees it.
+    void readPixels(SDL_Surface* loaded) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return;
+        width_ = rgba->w;
+        height_ = rgba->h;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) pixels_.push_back({row[x * 4], row[x * 4 + 1], row[x * 4 + 2]});
+        }
+        SDL_FreeSurface(rgba);
+    }
+
     int width_ = 0, height_ = 0;
     std::vector<Rgb> pixels_;
 };

@@ -1,7 +1,11 @@
 #include "platform/core/anim/AnimationController.hpp"
 
+#include "platform/core/SceneLimits.hpp"
+
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 namespace starhop {
@@ -11,6 +15,18 @@ using nlohmann::json;
 namespace {
 [[noreturn]] void refuse(const std::string& where, const std::string& problem) {
     throw std::runtime_error(where + ": " + problem);
+}
+
+// A clip's numbers move objects and bodies, so they meet the limits of a scene's numbers.
+float numberFrom(const json& n, const std::string& where) {
+    if (!n.is_number()) refuse(where, "expected a number");
+    const double value = n.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > scene_limits::kLargestNumber) {
+        std::ostringstream shown;
+        shown << value;
+        refuse(where, "the number " + shown.str() + " is beyond what the game can simulate");
+    }
+    return float(value);
 }
 
 draw::Color colorFrom(const json& v, const std::string& where) {
@@ -31,7 +47,7 @@ Vec3 vecFrom(const json& v, const std::string& where) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) refuse(where, "expected [x, y] or [x, y, z]");
     for (auto& n : v)
         if (!n.is_number()) refuse(where, "expected numbers");
-    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    return {numberFrom(v[0], where), numberFrom(v[1], where), v.size() == 3 ? numberFrom(v[2], where) : 0.0f};
 }
 
 template <class V, class Read> std::vector<Key<V>> keysFrom(const json& v, const std::string& where, Read read) {
@@ -39,7 +55,7 @@ template <class V, class Read> std::vector<Key<V>> keysFrom(const json& v, const
     std::vector<Key<V>> keys;
     for (auto& k : v) {
         if (!k.is_array() || k.size() != 2 || !k[0].is_number()) refuse(where, "a key is [time, value]");
-        keys.push_back({k[0].get<float>(), read(k[1], where)});
+        keys.push_back({numberFrom(k[0], where), read(k[1], where)});
     }
     std::stable_sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
     return keys;
@@ -62,17 +78,14 @@ AnimationClip clipFrom(const json& v, const std::string& where) {
         }
     }
     if (v.contains("fps")) {
-        if (!v["fps"].is_number() || v["fps"].get<float>() <= 0.0f) refuse(where, "\"fps\" must be above 0");
-        clip.fps = v["fps"].get<float>();
+        if (!v["fps"].is_number() || v["fps"].get<double>() <= 0.0) refuse(where, "\"fps\" must be above 0");
+        clip.fps = numberFrom(v["fps"], where);
     }
     if (v.contains("loop")) {
         if (!v["loop"].is_boolean()) refuse(where, "\"loop\" is true or false");
         clip.loop = v["loop"].get<bool>();
     }
-    auto readFloat = [](const json& n, const std::string& w) {
-        if (!n.is_number()) refuse(w, "expected a number");
-        return n.get<float>();
-    };
+    auto readFloat = [](const json& n, const std::string& w) { return numberFrom(n, w); };
     auto readBool = [](const json& n, const std::string& w) {
         if (!n.is_boolean()) refuse(w, "expected true or false");
         return n.get<bool>();
@@ -107,7 +120,7 @@ AnimationController parseAnimationController(const std::string& name, const std:
     json data;
     try {
         data = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         refuse(name, std::string("not valid JSON: ") + e.what());
     }
     if (!data.is_object() || !data.contains("states") || !data["states"].is_array())

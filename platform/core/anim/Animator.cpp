@@ -4,6 +4,7 @@
 #include "platform/core/Files.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Rendering.hpp"
+#include "platform/core/SceneLimits.hpp"
 #include "platform/core/ui/Image.hpp"
 
 #include <cmath>
@@ -16,6 +17,7 @@ void readValue(const nlohmann::json& v, AnimationControllerRef& out, BindContext
     static std::map<std::string, std::shared_ptr<const AnimationController>> cache;
     if (!v.is_string()) ctx.fail("expected the name of an animation file");
     std::string name = v.get<std::string>();
+    if (!scene_limits::isAssetName(name)) ctx.fail(scene_limits::missingAsset("animation file", name));
     std::string path = ctx.assetsDir + "/animations/" + name + ".json";
     if (auto it = cache.find(path); it != cache.end()) {
         out.controller = it->second;

@@ -1,5 +1,7 @@
 #include "platform/core/ui/Text.hpp"
 
+#include "platform/core/GameObject.hpp"
+
 namespace starhop {
 
 void Text::appendUi(UiContext& ctx) const {
@@ -8,6 +10,7 @@ void Text::appendUi(UiContext& ctx) const {
     draw::UiItem item = itemCovering(r);
     item.kind = draw::UiItem::Kind::Text;
     item.text = text;
+    item.source = gameObject().id();
     item.color = color;
     item.fontPixels = fontSize * ctx.scale();
     item.align = alignment == "Left"    ? draw::UiItem::Align::Left
