@@ -162,22 +162,11 @@ void WindowGame::handleKey(const SDL_KeyboardEvent& key, InputFrame& input) {
     }
 }
 
-void WindowGame::handleWindowEvent(const SDL_WindowEvent& window) {
-    switch (window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: setSuspended(true); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: setSuspended(false); break;
-    default: break;
-    }
-}
-
-void WindowGame::setSuspended(bool suspended) {
-    if (suspended == suspended_) return;
-    suspended_ = suspended;
-    world_->audio().setPaused(suspended);
-    // The time away is not a frame: the level clock and physics go on from where they stood.
-    if (!suspended) lastCounter_ = SDL_GetPerformanceCounter();
+// The level's own pause (its menu) follows the focus through the world; the sound is held here,
+// for every scene, menus included, so nothing plays on while the player is away.
+void WindowGame::holdSoundWhileAway(const InputFrame& input) {
+    if (input.focusLost) world_->audio().setPaused(true);
+    else if (input.focusGained) world_->audio().setPaused(false);
 }
 
 InputFrame WindowGame::gatherInput() {
@@ -188,10 +177,10 @@ InputFrame WindowGame::gatherInput() {
         if (readSystemEvent(e, input)) continue;
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
-        case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
-        case SDL_APP_WILLENTERBACKGROUND: setSuspended(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
-        case SDL_KEYDOWN: handleKey(e.key, input); break;
+        case SDL_KEYDOWN:
+            input.keysUsed = true;
+            handleKey(e.key, input);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -220,6 +209,7 @@ InputFrame WindowGame::gatherInput() {
             if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            input.keysUsed = true;
             if (const ControlButton* button = buttonForControllerButton(e.cbutton.button))
                 input.controlPresses.push_back(button->tag);
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) stickX_ = -1.0f;
@@ -231,6 +221,8 @@ InputFrame WindowGame::gatherInput() {
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = float(e.caxis.value) / 32767.0f;
+            // A resting stick drifts a little; only a real push means the controller is in use.
+            if (std::fabs(float(e.caxis.value) / 32767.0f) >= kStickPush) input.keysUsed = true;
             break;
         default: break;
         }
@@ -244,12 +236,13 @@ bool WindowGame::frame() {
     if (quitSignalled() || world_->quitRequested()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
+    holdSoundWhileAway(input);
     if (replay_) addReplayedControls(input);
     Uint64 now = SDL_GetPerformanceCounter();
     double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     try {
-        if (!suspended_) world_->runFrame(seconds, input);
+        world_->runFrame(seconds, input);
     } catch (const SceneError& e) {
         // A broken scene is refused before anything is replaced: the player stays where they are.
         std::fprintf(stderr, "starhop: %s\n", e.what());

@@ -34,8 +34,7 @@ private:
     InputFrame gatherInput();
     void handleKey(const SDL_KeyboardEvent& key, InputFrame& input);
     float horizontalFromControls() const;
-    void handleWindowEvent(const SDL_WindowEvent& window);
-    void setSuspended(bool suspended);
+    void holdSoundWhileAway(const InputFrame& input);
     bool readReplay(const std::string& path);
     void addReplayedControls(InputFrame& input);
 
@@ -49,8 +48,6 @@ private:
     SDL_GameController* controller_ = nullptr;
     bool running_ = false;
     bool finished_ = false;
-    // The window has lost focus or the app is in the background: the game and its sound stand still.
-    bool suspended_ = false;
     Uint64 lastCounter_ = 0;
     float stickX_ = 0.0f;
     int shots_ = 0;

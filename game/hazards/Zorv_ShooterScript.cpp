@@ -47,7 +47,8 @@ bool Zorv_ShooterScript::inZone(Vec3 p) const {
 
 void Zorv_ShooterScript::fire() {
     playOnEffectsSource(shotSound);
-    World::current().instantiate(*balaPrefab, transform().position());
+    // A copy made while the level plays was never checked like the level's own objects.
+    if (balaPrefab) World::current().instantiate(*balaPrefab, transform().position());
     timeBtwShots = startBtwShots;
 }
 

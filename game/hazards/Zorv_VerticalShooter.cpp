@@ -17,7 +17,7 @@ void Zorv_VerticalShooter::update() {
     }
     playOnEffectsSource(shotSound);
     // Made with no rotation: the bullet's axis and the sign of its speed alone set its way.
-    world.instantiate(*bala, transform().position());
+    if (bala) world.instantiate(*bala, transform().position());
     timeBtwShots = startBtwShots;
 }
 

@@ -4,6 +4,8 @@
 
 namespace starhop {
 
-void EffectSound::awake() { playOnEffectsSource(clip); }
+void EffectSound::awake() {
+    playOnEffectsSource(clip);
+}
 
 } // namespace starhop

@@ -11,7 +11,7 @@ void Zorv_BlockScript::awake() {
 void Zorv_BlockScript::onTriggerEnter(GameObject& other) {
     if (other.tag() != "LegsCollider" || colidiu) return;
     if (GameObject* solid = blocoaux.get()) solid->setActive(false);
-    World::current().instantiate(*particula, transform().position());
+    if (particula) World::current().instantiate(*particula, transform().position());
     colidiu = true;
 }
 

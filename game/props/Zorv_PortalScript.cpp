@@ -9,7 +9,7 @@ void Zorv_PortalScript::onTriggerEnter(GameObject& other) {
     // before this contact is seen.
     if (other.tag() != "Player" && other.tag() != "DiePlayer") return;
     World& world = World::current();
-    world.instantiate(*particle_end, transform().position());
+    if (particle_end) world.instantiate(*particle_end, transform().position());
     if (gameObject().tag() != "Teleportation") world.destroy(gameObjectPtr());
 }
 

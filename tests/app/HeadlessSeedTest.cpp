@@ -29,7 +29,8 @@ TEST(HeadlessSeed, TheReportNamesTheSeedFromTheCommandLineTheInputFileOrTheDefau
     const std::string plain = dir.write("plain.txt", "1 joystick 1\n");
     EXPECT_EQ(reportOf(runStarhop("--headless --scene Level01 --frames 2 --input " + plain))["seed"], 1);
     EXPECT_EQ(reportOf(runStarhop("--headless --scene Level01 --frames 2 --input " + seeded))["seed"], 77);
-    EXPECT_EQ(reportOf(runStarhop("--headless --scene Level01 --frames 2 --seed 9 --input " + seeded))["seed"], 9)
+    EXPECT_EQ(
+        reportOf(runStarhop("--headless --scene Level01 --frames 2 --seed 9 --input " + seeded))["seed"], 9)
         << "the command line wins";
 }
 
@@ -47,7 +48,8 @@ TEST(HeadlessSeed, BadSeedsAreRefused) {
 }
 
 TEST(HeadlessSeed, ATurretLevelsRecordedRunRepeatsExactlyAndFiresOnItsCountdowns) {
-    const std::string run = "--headless --scene Level05 --frames 900 --input " STARHOP_ASSETS "/runs/Level05.txt";
+    const std::string run =
+        "--headless --scene Level05 --frames 900 --input " STARHOP_ASSETS "/runs/Level05.txt";
     BinaryRun first = runStarhop(run);
     BinaryRun second = runStarhop(run);
     ASSERT_EQ(first.exitCode, 0) << first.err;

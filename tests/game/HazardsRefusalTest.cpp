@@ -63,3 +63,28 @@ TEST(ShooterRefusal, AZoneOfOnePointIsAccepted) {
 
 } // namespace
 } // namespace starhop::hazardtest
+
+namespace starhop::hazardtest {
+namespace {
+
+// Templates copied in the middle of play are not checked like a level's own objects: a shooter
+// copied without a bullet simply fires nothing.
+TEST(ShooterCopiedInPlay, WithoutABulletFiresNothing) {
+    const json zone = {{"xInicial", -5}, {"xFinal", 5}, {"yInicial", -5}, {"yFinal", 5}};
+    for (const char* type : {"Zorv_ShooterScript", "Zorv_VerticalShooter"}) {
+        HazardScene scene;
+        json fields = std::string(type) == "Zorv_ShooterScript" ? zone : json::object();
+        fields["type"] = type;
+        fields["startBtwShots"] = 0;
+        fields["shotSound"] = "shot";
+        scene.addTemplate("EmptyGuard", {{"name", "Guard"}, {"components", {fields}}});
+        scene.load({effectsController(), hero(1.0f, 1.0f)});
+        scene.world().instantiate(scene.world().loadTemplate("EmptyGuard"), {0.0f, 0.0f, 0.0f});
+        scene.frames(3);
+        EXPECT_EQ(scene.eventsOf("create").size(), 1u) << type << ": only the shooter itself";
+        EXPECT_EQ(scene.eventsOf("sound").size(), 3u) << type << " still counts down and sounds";
+    }
+}
+
+} // namespace
+} // namespace starhop::hazardtest

@@ -1,6 +1,6 @@
 // Each music track played through the real SDL2_mixer device onto SDL's disk driver, which writes
 // what the sound card would have been given to a file: the first second must be music, neither
-// silent nor clipped. The driver runs without waiting for a clock, so this takes a moment.
+// silent nor clipped. The driver runs faster than a sound card, so this takes a moment.
 #include "platform/audio/AudioDevice.hpp"
 
 #include <SDL.h>
@@ -13,7 +13,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -30,8 +33,24 @@ struct Capture {
     int rate = 0;
 };
 
-// The driver writes silence from the moment the device opens until the track starts.
-constexpr int kSecondsWritten = 4;
+std::vector<int16_t> readSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+    return samples;
+}
+
+// The first second of sound in the capture, once the driver has written that much of it: it writes
+// silence from the moment the device opens until the track starts.
+std::optional<std::vector<int16_t>> firstSecondOfSound(const std::vector<int16_t>& all, int rate, int channels) {
+    const auto first = size_t(std::find_if(all.begin(), all.end(), [](int16_t s) { return s != 0; }) - all.begin());
+    const size_t from = first - first % size_t(channels);
+    if (from + size_t(rate) * size_t(channels) > all.size()) return std::nullopt;
+    std::vector<int16_t> second;
+    for (size_t at = from; second.size() < size_t(rate); at += size_t(channels)) second.push_back(all[at]);
+    return second;
+}
 
 // Plays the track as the game's music and reads back what the mixer wrote.
 Capture captureFirstSecond(const std::string& track) {
@@ -39,32 +58,28 @@ Capture captureFirstSecond(const std::string& track) {
                       ("starhop-mixer-" + std::to_string(::getpid()) + "-" + track + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    // A millisecond per buffer of 23 ms: twenty times faster than the sound card, and no flood.
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
     Capture capture;
-    int channels = 0;
     // Rendered before the device opens, so the silence ahead of the track stays short.
     const auto clip = AudioDevice::openSilent()->load(kSoundsDir, track);
     if (!clip) return capture;
     {
         auto device = AudioDevice::openSdl();
+        int channels = 0;
         Uint16 format = 0;
         if (Mix_QuerySpec(&capture.rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return capture;
         device->playMusic(*clip, 1.0f);
-        const auto wanted = std::uintmax_t(capture.rate) * channels * sizeof(int16_t) * kSecondsWritten;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        std::error_code ignored;
-        while (std::filesystem::file_size(file, ignored) < wanted && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (auto second = firstSecondOfSound(readSamples(file), capture.rate, channels)) {
+                capture.samples = std::move(*second);
+                break;
+            }
+        }
     }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<int16_t> all(size_t(capture.rate) * size_t(channels) * kSecondsWritten);
-    in.read(reinterpret_cast<char*>(all.data()), std::streamsize(all.size() * sizeof(int16_t)));
-    all.resize(size_t(in.gcount()) / sizeof(int16_t));
     std::filesystem::remove(file);
-    const auto firstSound = size_t(std::find_if(all.begin(), all.end(), [](int16_t s) { return s != 0; }) - all.begin());
-    for (size_t at = firstSound - firstSound % size_t(channels);
-         at < all.size() && capture.samples.size() < size_t(capture.rate); at += size_t(channels))
-        capture.samples.push_back(all[at]);
     return capture;
 }
 
