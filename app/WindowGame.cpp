@@ -177,7 +177,10 @@ InputFrame WindowGame::gatherInput() {
         if (readSystemEvent(e, input)) continue;
         switch (e.type) {
         case SDL_QUIT: running_ = false; break;
-        case SDL_KEYDOWN: handleKey(e.key, input); break;
+        case SDL_KEYDOWN:
+            input.keysUsed = true;
+            handleKey(e.key, input);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -206,6 +209,7 @@ InputFrame WindowGame::gatherInput() {
             if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            input.keysUsed = true;
             if (const ControlButton* button = buttonForControllerButton(e.cbutton.button))
                 input.controlPresses.push_back(button->tag);
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) stickX_ = -1.0f;
@@ -217,6 +221,8 @@ InputFrame WindowGame::gatherInput() {
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = float(e.caxis.value) / 32767.0f;
+            // A resting stick drifts a little; only a real push means the controller is in use.
+            if (std::fabs(float(e.caxis.value) / 32767.0f) >= kStickPush) input.keysUsed = true;
             break;
         default: break;
         }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
         starhop::InputScript script = starhop::InputScript::parse(text);
-        for (long frame = 1; frame <= kFramesAsked; ++frame) script.frame(frame);
+        for (long frame = 1; frame <= kFramesAsked; ++frame)
+            script.frame(frame);
         script.timeControlsBy(1.0 / 144.0);
         if (auto frames = script.frames()) script.frame(*frames);
     } catch (const std::runtime_error&) {

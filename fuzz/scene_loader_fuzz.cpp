@@ -42,10 +42,12 @@ const std::string& scenePath() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     starhop::World& world = fuzzWorld();
-    std::ofstream(scenePath(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    std::ofstream(scenePath(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     try {
         world.loadSceneNow(scenePath());
-        for (int frame = 0; frame < kFramesPlayed; ++frame) world.runFrame(1.0 / 60.0, {});
+        for (int frame = 0; frame < kFramesPlayed; ++frame)
+            world.runFrame(1.0 / 60.0, {});
     } catch (const starhop::SceneError&) {
     }
     return 0;

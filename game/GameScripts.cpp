@@ -9,6 +9,7 @@
 #include "game/level/InLevelMenu.hpp"
 #include "game/level/LevelExits.hpp"
 #include "game/level/StarTimesNote.hpp"
+#include "game/level/TouchControlsLook.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
 #include "game/menus/RegisterMainMenu.hpp"
 #include "game/menus/RegisterMusicAndOptions.hpp"
@@ -75,6 +76,7 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .method("Open", &InLevelMenu::Open)
         .method("Close", &InLevelMenu::Close)
         .method("Quit", &InLevelMenu::Quit);
+    r.add<TouchControlsLook>("TouchControlsLook").field("shownAlpha", &TouchControlsLook::shownAlpha);
     r.add<StarTimesNote>("StarTimesNote").field("label", &StarTimesNote::label);
     r.add<LevelExits>("LevelExits")
         .method("Retry", &LevelExits::Retry)

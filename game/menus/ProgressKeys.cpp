@@ -12,15 +12,18 @@ namespace {
 void reportIgnoredValue(const std::string& key, const std::string& why) {
     static std::set<std::string> reported;
     if (!reported.insert(key).second) return;
-    std::cerr << "Ignoring the saved progress value under \"" << key << "\": " << why << "; using the default.\n";
+    std::cerr << "Ignoring the saved progress value under \"" << key << "\": " << why
+              << "; using the default.\n";
 }
 
 // True when the key holds a usable value of the kind; a value that is there but unusable is reported.
-template <class Value> bool holdsUsable(const Store& store, const std::string& key, const ProgressKind<Value>& kind) {
+template <class Value>
+bool holdsUsable(const Store& store, const std::string& key, const ProgressKind<Value>& kind) {
     if (!store.hasKey(key)) return false;
     constexpr bool wantFloat = std::is_same_v<Value, float>;
     if (store.hasFloat(key) != wantFloat) {
-        reportIgnoredValue(key, wantFloat ? "it holds a whole number, not a time or volume" : "it holds a fraction, not a whole number");
+        reportIgnoredValue(key, wantFloat ? "it holds a whole number, not a time or volume"
+                                          : "it holds a fraction, not a whole number");
         return false;
     }
     if constexpr (wantFloat) {
@@ -39,8 +42,9 @@ template <class Value> bool holdsUsable(const Store& store, const std::string& k
     return true;
 }
 
-template <class Value> Value read(Store& store, const std::string& key, const ProgressKind<Value>& kind,
-                                  const std::function<Value(Value)>& hold) {
+template <class Value>
+Value read(Store& store, const std::string& key, const ProgressKind<Value>& kind,
+           const std::function<Value(Value)>& hold) {
     if (holdsUsable(store, key, kind)) {
         if constexpr (std::is_same_v<Value, float>)
             return hold(store.getFloat(key));

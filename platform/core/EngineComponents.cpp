@@ -54,7 +54,7 @@ void registerEngineComponents() {
         .field("anchoredPosition", &RectTransform::anchoredPosition)
         .field("size", &RectTransform::size)
         .field("stretch", &RectTransform::stretch);
-    r.add<Canvas>("Canvas").field("sortingOrder", &Canvas::sortingOrder);
+    r.add<Canvas>("Canvas").field("sortingOrder", &Canvas::sortingOrder).field("alpha", &Canvas::alpha);
     r.add<Text>("Text")
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)

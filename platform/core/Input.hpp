@@ -31,6 +31,8 @@ struct InputFrame {
     // to the background) or came back to it.
     bool focusLost = false;
     bool focusGained = false;
+    // A key or a game controller was used: the player plays without touching the screen.
+    bool keysUsed = false;
 };
 
 } // namespace starhop

@@ -36,8 +36,12 @@ std::string shown(double number) {
              " either way)");
 }
 
-bool isNumberStart(char c) { return c == '-' || (c >= '0' && c <= '9'); }
-bool isNumberPart(char c) { return isNumberStart(c) || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+bool isNumberStart(char c) {
+    return c == '-' || (c >= '0' && c <= '9');
+}
+bool isNumberPart(char c) {
+    return isNumberStart(c) || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
 
 struct Span {
     std::size_t start, length;
@@ -49,8 +53,10 @@ std::optional<Span> firstOverflowingNumber(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inText) {
-            if (c == '\\') ++i;
-            else if (c == '"') inText = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
             continue;
         }
         if (c == '"') {
@@ -59,7 +65,8 @@ std::optional<Span> firstOverflowingNumber(const std::string& text) {
         }
         if (!isNumberStart(c)) continue;
         std::size_t end = i;
-        while (end < text.size() && isNumberPart(text[end])) ++end;
+        while (end < text.size() && isNumberPart(text[end]))
+            ++end;
         const std::string token = text.substr(i, end - i);
         const double value = std::strtod(token.c_str(), nullptr);
         if (!std::isfinite(value)) return Span{i, end - i};
@@ -73,7 +80,8 @@ float readSceneNumber(const json& v, BindContext& ctx) {
     if (auto number = overflowedNumber(v)) refuseBeyond(*number, kLargestNumber, ctx);
     if (!v.is_number()) ctx.fail("expected a number");
     const double number = v.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > kLargestNumber) refuseBeyond(shown(number), kLargestNumber, ctx);
+    if (!std::isfinite(number) || std::fabs(number) > kLargestNumber)
+        refuseBeyond(shown(number), kLargestNumber, ctx);
     return float(number);
 }
 
@@ -89,8 +97,8 @@ int readWholeNumber(const json& v, BindContext& ctx) {
 void checkInsideWorld(const Vec3& position, BindContext& ctx) {
     for (float coordinate : {position.x, position.y})
         if (!(std::fabs(coordinate) <= kWorldBound))
-            ctx.fail("the position " + shown(coordinate) + " lies outside the world (at most " + shown(kWorldBound) +
-                     " from the origin on each axis)");
+            ctx.fail("the position " + shown(coordinate) + " lies outside the world (at most " +
+                     shown(kWorldBound) + " from the origin on each axis)");
 }
 
 bool isAssetName(const std::string& name) {
@@ -110,16 +118,19 @@ bool isAssetName(const std::string& name) {
 bool isSceneName(const std::string& name) {
     const std::string extension = ".json";
     const bool endsInExtension =
-        name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+        name.size() >= extension.size() &&
+        name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
     return isAssetName(name) && name.find('/') == std::string::npos && !endsInExtension;
 }
 
 std::string missingAsset(const char* kind, const std::string& name) {
-    if (!isAssetName(name)) return std::string("the ") + kind + " name \"" + name + "\" leads out of the assets folder";
+    if (!isAssetName(name))
+        return std::string("the ") + kind + " name \"" + name + "\" leads out of the assets folder";
     return std::string("no ") + kind + " named \"" + name + "\"";
 }
 
-void checkNotInside(const std::vector<std::string>& templatesBeingBuilt, const std::string& name, BindContext& ctx) {
+void checkNotInside(const std::vector<std::string>& templatesBeingBuilt, const std::string& name,
+                    BindContext& ctx) {
     bool found = false;
     std::string chain;
     for (const std::string& outer : templatesBeingBuilt) {

@@ -43,7 +43,8 @@ std::string missingAsset(const char* kind, const std::string& name);
 
 // Refuses a template that is already being built further up: a template containing itself, directly
 // or through others.
-void checkNotInside(const std::vector<std::string>& templatesBeingBuilt, const std::string& name, BindContext& ctx);
+void checkNotInside(const std::vector<std::string>& templatesBeingBuilt, const std::string& name,
+                    BindContext& ctx);
 
 // One level of objects being built, for as long as it lives: refuses the level beyond
 // kDeepestNesting and the object beyond kMostObjects below one object of the scene.

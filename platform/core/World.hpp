@@ -112,6 +112,8 @@ public:
     float inputAxis() const { return axis_; }
     // True in a frame whose input pressed Back.
     bool backPressed() const { return backPressed_; }
+    // True from a key or controller press until the next finger (or mouse press) on the screen.
+    bool keysInUse() const { return keysInUse_; }
     // What the pointers did to the screen controls in the latest frame (for recording a run).
     const PointerControls& pointerControls() const { return pointerControls_; }
 
@@ -170,6 +172,7 @@ private:
     long frame_ = 0;
     float axis_ = 0.0f;
     bool backPressed_ = false;
+    bool keysInUse_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed

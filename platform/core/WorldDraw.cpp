@@ -9,9 +9,22 @@
 #include "platform/core/ui/UiElement.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace starhop {
+
+namespace {
+// The items an element added from first on, faded by its canvas; fully faded ones are left out.
+void fadeItems(std::vector<draw::UiItem>& items, std::size_t first, float alpha) {
+    if (alpha <= 0.0f) {
+        items.resize(first);
+        return;
+    }
+    for (std::size_t i = first; i < items.size(); ++i)
+        items[i].color.a = uint8_t(std::lround(items[i].color.a * alpha));
+}
+} // namespace
 
 std::vector<UiElement*> World::uiElementsInDrawOrder() const {
     struct Entry {
@@ -64,7 +77,12 @@ void World::buildDrawList(draw::DrawList& list) {
         });
     }
     UiContext ui{screen, list.ui};
-    for (UiElement* element : uiElementsInDrawOrder()) element->appendUi(ui);
+    for (UiElement* element : uiElementsInDrawOrder()) {
+        const std::size_t first = list.ui.size();
+        element->appendUi(ui);
+        const Canvas* canvas = element->gameObject().getComponentInParent<Canvas>();
+        if (canvas && canvas->alpha < 1.0f) fadeItems(list.ui, first, canvas->alpha);
+    }
 }
 
 } // namespace starhop

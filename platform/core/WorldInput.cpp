@@ -70,6 +70,9 @@ void World::applyFocusChange(const InputFrame& input) {
 void World::applyInput(const InputFrame& input) {
     axis_ = input.axis;
     backPressed_ = input.backPresses > 0;
+    if (input.keysUsed) keysInUse_ = true;
+    for (const PointerEvent& p : input.pointers)
+        if (p.kind == PointerEvent::Kind::Down) keysInUse_ = false;
     if (input.toggleDebugOverlay) debugOverlay = !debugOverlay;
 
     draw::ScreenSize screen = drawer_->screenSize();

@@ -16,19 +16,43 @@ bool onScreen(float centreX, float centreY, float radius, ScreenSize screen) {
            centreY - radius <= screen.height;
 }
 
-// Trims the whole texels of a piece that lie beyond the screen's edges along one axis: [start, end)
-// on screen shows texels [first, last), in reverse order when mirrored. A picture stretched far past
-// the screen (a sky, a long strip of ground) is drawn only as far as it is seen.
-void trimToScreen(float& start, float& end, int& first, int& last, bool reversed, float screenEnd) {
+// Beyond this many screen pixels per texel a piece is drawn texel by texel: SDL's software renderer
+// rounds a copy cut by the screen's edge to whole source texels, which would move a texel that large
+// visibly, while one texel alone is one colour wherever it is cut.
+constexpr float kLargestCutTexel = 32.0f;
+
+// Part of a piece along one axis: [start, end) on screen shows texels [first, last) (in reverse order
+// when mirrored).
+struct AxisPart {
+    float start, end;
+    int first, last;
+};
+
+// The parts of a piece seen on a screen [0, screenEnd) along one axis: whole texels beyond the edges
+// are left out, so a picture stretched far past the screen (a sky, a long strip of ground) is drawn
+// only as far as it is seen.
+std::vector<AxisPart> visibleParts(float start, float end, int first, int last, bool reversed, float screenEnd) {
     const int texels = last - first;
-    if (texels <= 1) return;
-    const float perTexel = (end - start) / float(texels);
+    const float perTexel = (end - start) / float(std::max(texels, 1));
+    if (texels <= 1) return {{start, end, first, last}};
     const int beforeStart = std::clamp(int(std::floor(-start / perTexel)), 0, texels - 1);
     const int pastEnd = std::clamp(int(std::floor((end - screenEnd) / perTexel)), 0, texels - 1 - beforeStart);
     start += float(beforeStart) * perTexel;
     end -= float(pastEnd) * perTexel;
-    (reversed ? last : first) += reversed ? -beforeStart : beforeStart;
-    (reversed ? first : last) -= reversed ? -pastEnd : pastEnd;
+    if (reversed) {
+        last -= beforeStart;
+        first += pastEnd;
+    } else {
+        first += beforeStart;
+        last -= pastEnd;
+    }
+    if (perTexel <= kLargestCutTexel) return {{start, end, first, last}};
+    std::vector<AxisPart> parts;
+    for (int k = 0; k < last - first; ++k) {
+        const int texel = reversed ? last - 1 - k : first + k;
+        parts.push_back({start + float(k) * perTexel, start + float(k + 1) * perTexel, texel, texel + 1});
+    }
+    return parts;
 }
 
 bool unturned(float degrees) {
@@ -111,21 +135,25 @@ void paintWorldSprite(SpriteBatch& batch, const SpriteTexture& picture, const Wo
     const std::vector<TileSpan> across = tileSpans(sprite.offsetU, sprite.repeatU, picture.width);
     const std::vector<TileSpan> down = tileSpans(sprite.offsetV, sprite.repeatV, picture.height);
     for (const TileSpan& v : down) {
-        float y0 = top + v.start * height, y1 = top + v.end * height;
+        const float y0 = top + v.start * height, y1 = top + v.end * height;
         if (y1 < 0.0f || y0 > float(screen.height)) continue;
-        int firstV = v.firstTexel, endV = v.endTexel;
-        trimToScreen(y0, y1, firstV, endV, false, float(screen.height));
+        const std::vector<AxisPart> rows = visibleParts(y0, y1, v.firstTexel, v.endTexel, false, float(screen.height));
         for (const TileSpan& u : across) {
             // Mirroring flips the drawn sprite as a whole, tiles and scroll direction included, as a
             // character turning round looks: the order of the pieces is mirrored, not only each piece.
             const float startU = sprite.flipX ? 1.0f - u.end : u.start;
-            float x0 = left + startU * width, x1 = x0 + (u.end - u.start) * width;
+            const float x0 = left + startU * width, x1 = x0 + (u.end - u.start) * width;
             if (x1 < 0.0f || x0 > float(screen.width)) continue;
-            int firstU = u.firstTexel, endU = u.endTexel;
-            trimToScreen(x0, x1, firstU, endU, sprite.flipX, float(screen.width));
-            const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-            batch.addQuad(corners, float(sprite.flipX ? endU : firstU), float(firstV),
-                          float(sprite.flipX ? firstU : endU), float(endV), tint);
+            for (const AxisPart& column :
+                 visibleParts(x0, x1, u.firstTexel, u.endTexel, sprite.flipX, float(screen.width)))
+                for (const AxisPart& row : rows) {
+                    const SDL_FPoint corners[4] = {{column.start, row.start},
+                                                   {column.end, row.start},
+                                                   {column.end, row.end},
+                                                   {column.start, row.end}};
+                    batch.addQuad(corners, float(sprite.flipX ? column.last : column.first), float(row.first),
+                                  float(sprite.flipX ? column.first : column.last), float(row.last), tint);
+                }
         }
     }
 }

@@ -48,7 +48,8 @@ bool meansBadFile(int code) {
 Problem sqliteProblem(sqlite3* connection, int code) {
     if (meansBadFile(code)) return {ProgressDatabase::OpenStatus::Unreadable, sqlite3_errmsg(connection)};
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-        return {ProgressDatabase::OpenStatus::Failed, "the file is locked by another program (another copy of the game?)"};
+        return {ProgressDatabase::OpenStatus::Failed,
+                "the file is locked by another program (another copy of the game?)"};
     return {ProgressDatabase::OpenStatus::Failed, sqlite3_errmsg(connection)};
 }
 
@@ -161,13 +162,15 @@ ProgressDatabase::OpenResult ProgressDatabase::open(const std::string& path) {
     const bool existed = fs::exists(status);
     // Only a regular file can be a damaged progress file; anything else at that name is not ours.
     if (existed && fs::is_directory(status)) return failedWith({OpenStatus::Failed, "it is a folder"});
-    if (existed && !fs::is_regular_file(status)) return failedWith({OpenStatus::Failed, "it is not a regular file"});
+    if (existed && !fs::is_regular_file(status))
+        return failedWith({OpenStatus::Failed, "it is not a regular file"});
 
     OpenResult result = openFile(path, existed);
     // A file made by this very call and still empty holds nothing of anybody's: leave no trace of it.
     if (result.status != OpenStatus::Opened && !existed) {
         std::error_code ignored;
-        if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) fs::remove(path, ignored);
+        if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0)
+            fs::remove(path, ignored);
     }
     return result;
 }
@@ -179,8 +182,9 @@ ProgressDatabase::OpenResult ProgressDatabase::openFile(const std::string& path,
     if (code != SQLITE_OK) {
         // Not even opened: no permission, or no place to create it. Nothing says the bytes are bad.
         const int systemError = raw ? sqlite3_system_errno(raw) : 0;
-        return failedWith({OpenStatus::Failed, systemError ? std::strerror(systemError)
-                                                           : (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))});
+        return failedWith({OpenStatus::Failed, systemError
+                                                   ? std::strerror(systemError)
+                                                   : (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))});
     }
     sqlite3_busy_timeout(raw, kOpenWaitMilliseconds);
 
@@ -188,7 +192,8 @@ ProgressDatabase::OpenResult ProgressDatabase::openFile(const std::string& path,
     ValueMap values;
     std::optional<Problem> problem = ensureTable(raw);
     if (!problem) problem = loadRows(raw, values);
-    if (!problem && sqlite3_db_readonly(raw, "main") == 1) problem = Problem{OpenStatus::Failed, "the file is read-only"};
+    if (!problem && sqlite3_db_readonly(raw, "main") == 1)
+        problem = Problem{OpenStatus::Failed, "the file is read-only"};
     Statement upsert;
     if (!problem) problem = prepare(raw, kUpsertRow, upsert);
     if (problem) {
@@ -208,7 +213,8 @@ bool ProgressDatabase::write(const ValueMap& values, const std::set<std::string>
                              std::string& error) {
     sqlite3* connection = connection_.get();
     sqlite3_stmt* upsert = upsert_.get();
-    sqlite3_busy_timeout(connection, patience == Patience::Moment ? kMomentWaitMilliseconds : kExitWaitMilliseconds);
+    sqlite3_busy_timeout(connection,
+                         patience == Patience::Moment ? kMomentWaitMilliseconds : kExitWaitMilliseconds);
     // IMMEDIATE takes the write lock up front, so a busy file fails here instead of halfway through.
     if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return abandonTransaction(connection, error);

@@ -26,7 +26,8 @@ const char* const kOtherRecords[] = {"Level02Stars", "Level03Stars", "Level04Sta
 void prepareStore(const std::string& path) {
     auto store = Store::open(path);
     store->setInt("StarsTextMenu", kEarlierTotal);
-    for (const char* key : kOtherRecords) store->setInt(key, 2);
+    for (const char* key : kOtherRecords)
+        store->setInt(key, 2);
     store->setInt("Level01Stars", -1);
     store->setInt("Level01StarsCount", 0);
     store->flushBeforeExit();
@@ -61,7 +62,8 @@ std::string integrityOf(const std::string& path) {
     std::string verdict = "no answer";
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &check, nullptr);
-    if (sqlite3_step(check) == SQLITE_ROW) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (sqlite3_step(check) == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     sqlite3_finalize(check);
     sqlite3_close(connection);
     return verdict;
@@ -80,15 +82,18 @@ TEST(CompletionKilled, AtEveryDiskChangeLeavesAWholeFileAndAConsistentTotal) {
         std::filesystem::copy_file(prepared, path);
         const int exitCode = playKilledAt(path, change);
         finished = exitCode != -1;
-        if (!finished) ++kills;
-        else EXPECT_EQ(exitCode, 0);
+        if (!finished)
+            ++kills;
+        else
+            EXPECT_EQ(exitCode, 0);
 
         // What the next start of the game finds, after SQLite has played back any journal.
         auto store = Store::open(path);
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(integrityOf(path), "ok");
         int records = 0;
-        for (const char* key : kOtherRecords) records += store->getInt(key) + 1;
+        for (const char* key : kOtherRecords)
+            records += store->getInt(key) + 1;
         const int record = store->getInt("Level01Stars");
         if (record >= 0) records += record + 1;
         EXPECT_EQ(store->getInt("StarsTextMenu"), records) << "the total is the sum of the records";

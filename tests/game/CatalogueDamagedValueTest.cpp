@@ -40,7 +40,8 @@ Stored held(const Store& store, const std::string& key, const Stored& like) {
 }
 
 Stored readWith(Store& store, const std::string& key, const Kind& kind) {
-    if (const auto* floats = std::get_if<ProgressKind<float>>(&kind)) return readProgress(store, key, *floats);
+    if (const auto* floats = std::get_if<ProgressKind<float>>(&kind))
+        return readProgress(store, key, *floats);
     return readProgress(store, key, std::get<ProgressKind<int32_t>>(kind));
 }
 
@@ -78,15 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"bestTimeAsWholeNumber", progress::kBestTime, int32_t{12}, 0.0f, Stored{0.0f}},
         DamagedCase{"volumeNaN", progress::kEffectsVolume.kind, kNaN, 1.0f, Stored{1.0f}},
         // The next entry would overflow it; a count the game only reads stays as it is on disk.
-        DamagedCase{"attemptsAtTheLargestInt", progress::kAttemptCount, kLargestInt, int32_t{0}, std::nullopt},
+        DamagedCase{"attemptsAtTheLargestInt", progress::kAttemptCount, kLargestInt, int32_t{0},
+                    std::nullopt},
         DamagedCase{"attemptsNegative", progress::kAttemptCount, int32_t{-3}, int32_t{0}, std::nullopt},
-        DamagedCase{"recordOfSevenStars", progress::kStarRecord, int32_t{7}, int32_t{-1}, Stored{int32_t{-1}}},
+        DamagedCase{"recordOfSevenStars", progress::kStarRecord, int32_t{7}, int32_t{-1},
+                    Stored{int32_t{-1}}},
         DamagedCase{"recordAsFraction", progress::kStarRecord, 1.5f, int32_t{-1}, Stored{int32_t{-1}}},
         DamagedCase{"starCountOfFour", progress::kStarCount, int32_t{4}, int32_t{0}, Stored{int32_t{0}}},
         DamagedCase{"totalNegative", progress::kStarsTotal.kind, int32_t{-9}, int32_t{0}, Stored{int32_t{0}}},
         DamagedCase{"totalAtTheLargestInt", progress::kStarsTotal.kind, kLargestInt, int32_t{0},
                     Stored{int32_t{0}}},
-        DamagedCase{"bossMarkOfTwo", progress::kBossCompletionMark, int32_t{2}, int32_t{0}, Stored{int32_t{0}}}),
+        DamagedCase{"bossMarkOfTwo", progress::kBossCompletionMark, int32_t{2}, int32_t{0},
+                    Stored{int32_t{0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -50,9 +50,9 @@ TEST_P(BossGate, OpensAtTheGroupsStarSum) {
     EXPECT_EQ(screen.warningShown(kStarsWarning, kStarsFlag), !c.opens);
     EXPECT_FALSE(screen.warningShown(kCompleteWarning, kCompleteFlag));
     EXPECT_EQ(screen.clicksPlayed(), c.opens ? 1 : 0);
-    // The boss levels are not in the game yet: an open boss entry says so.
-    EXPECT_EQ(screen.label("MissingSceneMessage").find(bossScene(c.group)) != std::string::npos, c.opens)
-        << screen.label("MissingSceneMessage");
+    // An open entry loads its arena; a closed one stays on the level select.
+    screen.play.frame();
+    EXPECT_EQ(screen.world().activeSceneName(), c.opens ? bossScene(c.group) : "LevelSelect");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,9 +14,11 @@ using nlohmann::json;
 
 std::string nestedChildren(int depth) {
     std::string text = "{\"objects\": [";
-    for (int i = 0; i < depth; ++i) text += "{\"name\": \"Level" + std::to_string(i) + "\", \"children\": [";
+    for (int i = 0; i < depth; ++i)
+        text += "{\"name\": \"Level" + std::to_string(i) + "\", \"children\": [";
     text += "{\"name\": \"Leaf\"}";
-    for (int i = 0; i < depth; ++i) text += "]}";
+    for (int i = 0; i < depth; ++i)
+        text += "]}";
     return text + "]}";
 }
 
@@ -41,7 +43,8 @@ class SceneLimits : public CoreWorld, public testing::WithParamInterface<LimitCa
 protected:
     SceneLimits() {
         assets.addSprite("grass");
-        assets.writeTemplate("Looped", {{"name", "Looped"}, {"children", {{{"name", "Fine"}}, {{"template", "Middle"}}}}});
+        assets.writeTemplate(
+            "Looped", {{"name", "Looped"}, {"children", {{{"name", "Fine"}}, {{"template", "Middle"}}}}});
         assets.writeTemplate("Middle", {{"name", "Middle"}, {"children", {{{"template", "Looped"}}}}});
         // Each level holds four of the next: 4^9 copies of the leaf below the top, in a few small files.
         for (int level = 0; level < 9; ++level) {
@@ -71,7 +74,8 @@ TEST_P(SceneLimits, AreRefusedWithFileObjectAndField) {
     }
     // Files are named by their place under the assets folder, wherever that folder is.
     const std::string folder = assets.dir() + "/";
-    for (std::size_t at; (at = message.find(folder)) != std::string::npos;) message.erase(at, folder.size());
+    for (std::size_t at; (at = message.find(folder)) != std::string::npos;)
+        message.erase(at, folder.size());
     std::string expected = std::string(c.file) + ": object \"" + c.object + "\": ";
     if (*c.field) expected += std::string("field \"") + c.field + "\": ";
     EXPECT_EQ(message, expected + c.problem);
@@ -84,17 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"NumberBeyondADouble", R"({"objects": [{"name": "Box", "position": [1e400, 0]}]})",
                   "scenes/Broken.json", "Box", "position",
                   "the number 1e400 is beyond what the game can simulate (at most 1e+06 either way)"},
-        LimitCase{"NegativeNumberBeyondADoubleInAField",
-                  R"({"objects": [{"name": "Box", "components": [{"type": "Rigidbody2D", "mass": -2e308}]}]})",
-                  "scenes/Broken.json", "Box", "Rigidbody2D.mass",
-                  "the number -2e308 is beyond what the game can simulate (at most 1e+06 either way)"},
+        LimitCase{
+            "NegativeNumberBeyondADoubleInAField",
+            R"({"objects": [{"name": "Box", "components": [{"type": "Rigidbody2D", "mass": -2e308}]}]})",
+            "scenes/Broken.json", "Box", "Rigidbody2D.mass",
+            "the number -2e308 is beyond what the game can simulate (at most 1e+06 either way)"},
         LimitCase{"NumberBeyondAFloat", component("Box", {{"type", "Rigidbody2D"}, {"mass", 1e39}}),
                   "scenes/Broken.json", "Box", "Rigidbody2D.mass",
                   "the number 1e+39 is beyond what the game can simulate (at most 1e+06 either way)"},
-        LimitCase{"WholeNumberBeyondAnInt", component("Tile", {{"type", "SpriteRenderer"}, {"order", 3000000000LL}}),
-                  "scenes/Broken.json", "Tile", "SpriteRenderer.order",
-                  "the number 3000000000 is beyond what the game can simulate (at most 2.14748e+09 either way)"},
-        LimitCase{"PositionOutsideTheWorld", json{{"objects", {{{"name", "Far"}, {"position", {0, -20000}}}}}}.dump(),
+        LimitCase{
+            "WholeNumberBeyondAnInt",
+            component("Tile", {{"type", "SpriteRenderer"}, {"order", 3000000000LL}}), "scenes/Broken.json",
+            "Tile", "SpriteRenderer.order",
+            "the number 3000000000 is beyond what the game can simulate (at most 2.14748e+09 either way)"},
+        LimitCase{"PositionOutsideTheWorld",
+                  json{{"objects", {{{"name", "Far"}, {"position", {0, -20000}}}}}}.dump(),
                   "scenes/Broken.json", "Far", "position",
                   "the position -20000 lies outside the world (at most 10000 from the origin on each axis)"},
         LimitCase{"OutsideTheWorldThroughItsParent",
@@ -107,31 +115,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "the position 16000 lies outside the world (at most 10000 from the origin on each axis)"},
         LimitCase{"TenThousandNestedChildren", nestedChildren(10000), "scenes/Broken.json", "Level33", "",
                   "children are nested more than 32 deep"},
-        LimitCase{"TemplateTreeBeyondAnyLevel", objectUsing("Fourfold0"), "templates/Fourfold8.json", "Object", "",
-                  "more than 100000 objects, template copies included"},
-        LimitCase{"TemplateContainingItselfAtALaterUse", objectUsing("Looped"), "templates/Middle.json", "Object",
-                  "template", "the template \"Looped\" contains itself (Looped > Middle > Looped)"},
-        LimitCase{"TemplateOutsideTheAssets", objectUsing("../scenes/Calm"), "scenes/Broken.json", "User", "template",
-                  "the template name \"../scenes/Calm\" leads out of the assets folder"},
-        LimitCase{"SpriteByAbsolutePath", component("Tile", {{"type", "SpriteRenderer"}, {"sprite", "/etc/passwd"}}),
+        LimitCase{"TemplateTreeBeyondAnyLevel", objectUsing("Fourfold0"), "templates/Fourfold8.json",
+                  "Object", "", "more than 100000 objects, template copies included"},
+        LimitCase{"TemplateContainingItselfAtALaterUse", objectUsing("Looped"), "templates/Middle.json",
+                  "Object", "template", "the template \"Looped\" contains itself (Looped > Middle > Looped)"},
+        LimitCase{"TemplateOutsideTheAssets", objectUsing("../scenes/Calm"), "scenes/Broken.json", "User",
+                  "template", "the template name \"../scenes/Calm\" leads out of the assets folder"},
+        LimitCase{"SpriteByAbsolutePath",
+                  component("Tile", {{"type", "SpriteRenderer"}, {"sprite", "/etc/passwd"}}),
                   "scenes/Broken.json", "Tile", "SpriteRenderer.sprite",
                   "the sprite name \"/etc/passwd\" leads out of the assets folder"},
-        LimitCase{"SoundOutsideTheAssets", component("Speaker", {{"type", "AudioSource"}, {"clip", "../../x"}}),
-                  "scenes/Broken.json", "Speaker", "AudioSource.clip",
-                  "the sound name \"../../x\" leads out of the assets folder"},
-        LimitCase{"AnimationKeyBeyondAFloat", component("Door", {{"type", "Animator"}, {"controller", "flung"}}),
+        LimitCase{"SoundOutsideTheAssets",
+                  component("Speaker", {{"type", "AudioSource"}, {"clip", "../../x"}}), "scenes/Broken.json",
+                  "Speaker", "AudioSource.clip", "the sound name \"../../x\" leads out of the assets folder"},
+        LimitCase{"AnimationKeyBeyondAFloat",
+                  component("Door", {{"type", "Animator"}, {"controller", "flung"}}), "scenes/Broken.json",
+                  "Door", "Animator.controller",
+                  "animations/flung.json: clip \"fly\".position: the number 1e+39 is beyond what the game "
+                  "can simulate"},
+        LimitCase{"AnimationKeyBeyondADouble",
+                  component("Door", {{"type", "Animator"}, {"controller", "overflowing"}}),
                   "scenes/Broken.json", "Door", "Animator.controller",
-                  "animations/flung.json: clip \"fly\".position: the number 1e+39 is beyond what the game can simulate"},
-        LimitCase{"AnimationKeyBeyondADouble", component("Door", {{"type", "Animator"}, {"controller", "overflowing"}}),
-                  "scenes/Broken.json", "Door", "Animator.controller",
-                  "animations/overflowing.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
-        LimitCase{"AnimationOutsideTheAssets", component("Door", {{"type", "Animator"}, {"controller", "a/../../b"}}),
+                  "animations/overflowing.json: not valid JSON: [json.exception.out_of_range.406] number "
+                  "overflow parsing '1e400'"},
+        LimitCase{"AnimationOutsideTheAssets",
+                  component("Door", {{"type", "Animator"}, {"controller", "a/../../b"}}),
                   "scenes/Broken.json", "Door", "Animator.controller",
                   "the animation file name \"a/../../b\" leads out of the assets folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AssetNames, StayInsideTheAssetsFolder) {
-    for (const char* inside : {"grass", "ui/button", "level.01", "a..b"}) EXPECT_TRUE(scene_limits::isAssetName(inside)) << inside;
+    for (const char* inside : {"grass", "ui/button", "level.01", "a..b"})
+        EXPECT_TRUE(scene_limits::isAssetName(inside)) << inside;
     for (const char* outside : {"", "/abs", "..", "../x", "a/../b", "a//b", "./a", "a\\b", "a/"})
         EXPECT_FALSE(scene_limits::isAssetName(outside)) << outside;
     EXPECT_FALSE(scene_limits::isAssetName(std::string("a\0b", 3)));

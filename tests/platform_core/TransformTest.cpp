@@ -63,6 +63,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ParentCase{"TurnedAndScaled", {0, 3, 0}, {0, 0, 45}, {1.5f, 1.5f, 1}}),
     [](const testing::TestParamInfo<ParentCase>& info) { return std::string(info.param.name); });
 
+// World values are kept between reads; a change anywhere up the chain must reach every object below.
+struct ChainChange {
+    const char* name;
+    void (*change)(Transform& top);
+    Vec3 bottomPosition;
+    float bottomPlaneAngle;
+};
+
+class ChainFollowing : public testing::TestWithParam<ChainChange> {};
+
+TEST_P(ChainFollowing, ABottomObjectReadBeforeAndAfterFollowsTheTop) {
+    GameObject top("Wheel"), middle("Arm"), bottom("Seat");
+    middle.transform().setParent(&top.transform(), false);
+    bottom.transform().setParent(&middle.transform(), false);
+    middle.transform().setLocalPosition({2, 0, 0});
+    bottom.transform().setLocalPosition({1, 0, 0});
+    expectNear(bottom.transform().position(), {3, 0, 0}, "before the change");
+    EXPECT_NEAR(bottom.transform().planeAngleDegrees(), 0.0f, 1e-4f);
+
+    GetParam().change(top.transform());
+    expectNear(bottom.transform().position(), GetParam().bottomPosition, "after the change");
+    EXPECT_NEAR(bottom.transform().planeAngleDegrees(), GetParam().bottomPlaneAngle, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChainFollowing,
+    testing::Values(ChainChange{"Moved", [](Transform& t) { t.setLocalPosition({0, 5, 0}); }, {3, 5, 0}, 0.0f},
+                    ChainChange{"Turned", [](Transform& t) { t.setLocalEulerAngles({0, 0, 90}); }, {0, 3, 0}, 90.0f},
+                    ChainChange{"TurnedBySelf", [](Transform& t) { t.rotateSelf({0, 0, 90}); }, {0, 3, 0}, 90.0f},
+                    ChainChange{"Scaled", [](Transform& t) { t.setLocalScale({2, 2, 1}); }, {6, 0, 0}, 0.0f}),
+    [](const testing::TestParamInfo<ChainChange>& info) { return std::string(info.param.name); });
+
 TEST(Parenting, WithoutKeepingWorldTheLocalValuesStay) {
     GameObject parent("Platform"), child("Rider");
     parent.transform().setLocalPosition({10, 0, 0});

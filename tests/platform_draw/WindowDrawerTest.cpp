@@ -167,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"scrolled_half_down", [](WorldSprite& s) { s.offsetV = 0.5f; }, "BBWW" "BBWW" "RRGG" "RRGG"}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.what); });
 
+// A picture stretched far past the screen is drawn only as far as it is seen, and must still show the
+// texels that belong where the screen cuts it, mirrored or not.
+TEST_F(WindowDrawerTest, APictureStretchedFarPastTheScreenShowsItsMiddle) {
+    for (const bool mirrored : {false, true}) {
+        WorldSprite quad;
+        quad.sprite = "quad";
+        quad.x = list_.camera.x;
+        quad.y = list_.camera.y;
+        quad.width = quad.height = 400.0f;
+        quad.flipX = mirrored;
+        list_.world = {quad};
+        const ScreenshotPicture picture = drawAndShoot();
+        ASSERT_GT(picture.width(), 0);
+        // The picture's middle is where its four texels meet, at the camera: the screen's corners show them.
+        const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+        EXPECT_PRED2(sameColour, picture.at(5, 5), mirrored ? green : red) << mirrored;
+        EXPECT_PRED2(sameColour, picture.at(194, 5), mirrored ? red : green) << mirrored;
+        EXPECT_PRED2(sameColour, picture.at(5, 194), mirrored ? white : blue) << mirrored;
+        EXPECT_PRED2(sameColour, picture.at(194, 194), mirrored ? blue : white) << mirrored;
+    }
+}
+
 TEST_F(WindowDrawerTest, HigherOrderDrawsOnTopAndEqualOrdersKeepListOrder) {
     const float x = list_.camera.x, y = list_.camera.y;
     list_.world.push_back(plainRect(x, y, 4.0f, {0, 255, 0, 255}, 1)); // green, 80 px

@@ -28,7 +28,8 @@ long lineCount(const std::string& text) {
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -38,8 +39,8 @@ class LockedByAnotherProgram {
 public:
     explicit LockedByAnotherProgram(const std::string& path) {
         sqlite3_open(path.c_str(), &connection_);
-        sqlite3_exec(connection_, "CREATE TABLE other(x); BEGIN EXCLUSIVE; INSERT INTO other VALUES(1);", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(connection_, "CREATE TABLE other(x); BEGIN EXCLUSIVE; INSERT INTO other VALUES(1);",
+                     nullptr, nullptr, nullptr);
     }
     ~LockedByAnotherProgram() {
         sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -82,15 +83,16 @@ TEST_P(StoreUnusablePlace, IsLeftAsItIsWithOneLineSayingWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, StoreUnusablePlace,
-    ::testing::Values(
-        PlaceCase{"Folder",
-                  [](const std::string& path) {
-                      std::filesystem::create_directory(path);
-                      writeFile(path + "/keep.txt", "keep me");
-                  },
-                  "folder"},
-        PlaceCase{"Pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, "not a regular file"},
-        PlaceCase{"LockedFile", [](const std::string& path) { writeFile(path, ""); }, "locked"}),
+    ::testing::Values(PlaceCase{"Folder",
+                                [](const std::string& path) {
+                                    std::filesystem::create_directory(path);
+                                    writeFile(path + "/keep.txt", "keep me");
+                                },
+                                "folder"},
+                      PlaceCase{"Pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+                                "not a regular file"},
+                      PlaceCase{"LockedFile", [](const std::string& path) { writeFile(path, ""); },
+                                "locked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreFullDisk, FirstStartLeavesNoEmptyFile) {

@@ -1,5 +1,6 @@
 #pragma once
-// The root of a group of screen elements; canvases with a higher sorting order draw on top.
+// The root of a group of screen elements; canvases with a higher sorting order draw on top. Its
+// alpha fades every element under it together (0 shows nothing, though they still take fingers).
 #include "platform/core/Component.hpp"
 
 namespace starhop {
@@ -7,6 +8,7 @@ namespace starhop {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    float alpha = 1.0f;
 };
 
 } // namespace starhop
