@@ -65,6 +65,8 @@ void World::buildDrawList(draw::DrawList& list) {
         Vec3 p = view->transform().position();
         list.camera.x = p.x;
         list.camera.y = p.y;
+        list.camera.x += view->viewOffset.x;
+        list.camera.y += view->viewOffset.y;
         list.camera.halfHeight = view->orthographicSize;
         list.camera.background = view->background;
         visible = draw::ViewTransform(list.camera, screen).visibleWorld();

@@ -129,10 +129,10 @@ TEST_F(BrokenAssets, ARunSlowerThanTheThreeStarTimeFails) {
 }
 
 TEST_F(BrokenAssets, ACopiedLevelThatKeptTheOriginalsKeysFails) {
-    editLevelOne("\"levelStarsInteiro\": 0", "\"levelStarsInteiro\": 12", "Level13");
-    fs::copy(assets() / "runs/Level01.txt", assets() / "runs/Level13.txt");
-    json level = failedLevel("Level13");
-    EXPECT_NE(problemsOf(level).find("GameManager.nomeChave is \"Level01Best\", not \"Level13Best\""),
+    editLevelOne("\"levelStarsInteiro\": 0", "\"levelStarsInteiro\": 58", "Level59");
+    fs::copy(assets() / "runs/Level01.txt", assets() / "runs/Level59.txt");
+    json level = failedLevel("Level59");
+    EXPECT_NE(problemsOf(level).find("GameManager.nomeChave is \"Level01Best\", not \"Level59Best\""),
               std::string::npos)
         << problemsOf(level);
 }

@@ -84,7 +84,7 @@ TEST_P(UnbuiltLevelEntry, SaysTheLevelIsComingInsteadOfLoading) {
 
 // The first level of the second and third groups follows the boss level before it.
 INSTANTIATE_TEST_SUITE_P(LevelSelect, UnbuiltLevelEntry,
-                         testing::Values(EntryCase{"EntryLevel13", "Level12Jogadas", "Level13"},
+                         testing::Values(EntryCase{"EntryLevel59", "Level58Jogadas", "Level59"},
                                          EntryCase{"EntryLevel21", "BossScene01Jogadas", "Level21"},
                                          EntryCase{"EntryLevel41", "BossScene02Jogadas", "Level41"},
                                          EntryCase{"EntryLevel60", "Level59Jogadas", "Level60"}));
