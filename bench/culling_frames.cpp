@@ -51,7 +51,8 @@ bool still(const GameObject& object) {
 // With movingToo the moving platforms are listed as well: they save more, but a platform switched
 // off stops where it is, so the level no longer plays as recorded ("runsFinished" drops).
 void addCulling(World& world, bool movingToo) {
-    const std::set<std::string> kept = {"MainCamera", "GameController", "Player", "Portal", "Teleportation", "Ground"};
+    const std::set<std::string> kept = {"MainCamera", "GameController", "Player",
+                                        "Portal",     "Teleportation",  "Ground"};
     std::vector<Ref<GameObject>> pieces;
     for (const auto& object : world.objects())
         if (!object->transform().parent() && !kept.count(object->tag()) && (movingToo || still(*object)) &&
@@ -108,7 +109,8 @@ void LevelAlongItsRun(benchmark::State& state, Culling culling) {
             frame = kRunFrames;
         }
     }
-    for (const auto& object : world->objects()) active += object->activeInHierarchy() ? 1 : 0;
+    for (const auto& object : world->objects())
+        active += object->activeInHierarchy() ? 1 : 0;
     state.counters["objects"] = double(world->objects().size());
     state.counters["activeAtTheEnd"] = double(active);
     state.counters["runsFinished"] = replays > 0 ? double(finishes) / double(replays) : 0.0;
@@ -116,7 +118,9 @@ void LevelAlongItsRun(benchmark::State& state, Culling culling) {
 } // namespace
 
 BENCHMARK_CAPTURE(LevelAlongItsRun, AsShipped, Culling::None)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
-BENCHMARK_CAPTURE(LevelAlongItsRun, StillPiecesCulled, Culling::Still)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(LevelAlongItsRun, StillPiecesCulled, Culling::Still)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0);
 BENCHMARK_CAPTURE(LevelAlongItsRun, MovingPiecesCulledToo, Culling::StillAndMoving)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3.0);

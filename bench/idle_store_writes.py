@@ -11,6 +11,7 @@ All runs go side by side, each with a fresh progress file of its own.
 """
 import argparse
 import os
+import shlex
 import subprocess
 import tempfile
 import threading
@@ -36,7 +37,7 @@ def count_writes(binary, scene, seconds, results, key):
     read_end, write_end = os.pipe()
     env = dict(os.environ, STARHOP_FIRST_FRAME_FD=str(write_end))
     frames = int((seconds + SETTLE_SECONDS + 2) * 60)
-    child = subprocess.Popen([binary, "--scene", scene, "--store", store, "--frames", str(frames)], env=env,
+    child = subprocess.Popen(shlex.split(binary) + ["--scene", scene, "--store", store, "--frames", str(frames)], env=env,
                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     os.read(read_end, 1)
@@ -55,7 +56,7 @@ def count_writes(binary, scene, seconds, results, key):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", action="append", required=True, help="NAME=BINARY")
+    parser.add_argument("--program", action="append", required=True, help="NAME=COMMAND LINE")
     parser.add_argument("--scene", action="append", required=True)
     parser.add_argument("--seconds", type=float, default=60.0)
     args = parser.parse_args()

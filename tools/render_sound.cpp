@@ -15,7 +15,8 @@
 namespace {
 
 void writeLittle(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.put(char((value >> (8 * i)) & 0xFF));
 }
 
 void writeWav(const std::string& path, const starhop::audio::SoundClip& clip) {
@@ -25,16 +26,17 @@ void writeWav(const std::string& path, const starhop::audio::SoundClip& clip) {
     out.write("RIFF", 4);
     writeLittle(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    writeLittle(out, 16, 4);                          // format block size
-    writeLittle(out, 1, 2);                           // PCM
-    writeLittle(out, 1, 2);                           // mono
+    writeLittle(out, 16, 4); // format block size
+    writeLittle(out, 1, 2);  // PCM
+    writeLittle(out, 1, 2);  // mono
     writeLittle(out, uint32_t(clip.sampleRate), 4);
     writeLittle(out, uint32_t(clip.sampleRate * 2), 4); // bytes per second
-    writeLittle(out, 2, 2);                           // bytes per frame
-    writeLittle(out, 16, 2);                          // bits per sample
+    writeLittle(out, 2, 2);                             // bytes per frame
+    writeLittle(out, 16, 2);                            // bits per sample
     out.write("data", 4);
     writeLittle(out, dataBytes, 4);
-    for (int16_t s : clip.samples) writeLittle(out, uint16_t(s), 2);
+    for (int16_t s : clip.samples)
+        writeLittle(out, uint16_t(s), 2);
 }
 
 // RMS and peak as shares of full scale, for each whole second and for the whole sound.
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
         if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
         std::ostringstream text;
         text << in.rdbuf();
-        const auto clip = starhop::audio::synthesize(std::filesystem::path(argv[1]).stem().string(), text.str());
+        const auto clip =
+            starhop::audio::synthesize(std::filesystem::path(argv[1]).stem().string(), text.str());
         printLevels(clip);
         if (argc == 3) writeWav(argv[2], clip);
     } catch (const std::runtime_error& e) {

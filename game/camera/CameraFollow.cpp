@@ -2,13 +2,24 @@
 
 #include "game/camera/CameraEasing.hpp"
 #include "game/level/GameManager.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Rendering.hpp"
 #include "platform/core/World.hpp"
 
 namespace starhop {
 
 bool CameraFollow::gameOverCamera = false;
 
-void CameraFollow::awake() { gameOverCamera = false; }
+namespace {
+// The view drops this far below the camera, so the character and the goal play above the touch
+// controls along the bottom of the screen.
+constexpr float kFramingDrop = 1.5f;
+} // namespace
+
+void CameraFollow::awake() {
+    gameOverCamera = false;
+    if (Camera* camera = gameObject().getComponent<Camera>()) camera->viewOffset = {0.0f, -kFramingDrop};
+}
 
 std::optional<Vec3> CameraFollow::goalFor(float px, bool teleported) const {
     if (!teleported) {
@@ -17,9 +28,11 @@ std::optional<Vec3> CameraFollow::goalFor(float px, bool teleported) const {
         if (px >= posBarreiraFinal) return Vec3{posCameraFinal, 0.0f, kCameraDepth};
         return std::nullopt;
     }
-    if (px < posTeleportationBase && px > posTeleportationBarreira) return Vec3{px, posTeleportation.y, kCameraDepth};
+    if (px < posTeleportationBase && px > posTeleportationBarreira)
+        return Vec3{px, posTeleportation.y, kCameraDepth};
     if (px > posTeleportationBase) return posTeleportation;
-    if (px <= posTeleportationBarreira) return Vec3{posCameraFinalTeleportation, posTeleportation.y, kCameraDepth};
+    if (px <= posTeleportationBarreira)
+        return Vec3{posCameraFinalTeleportation, posTeleportation.y, kCameraDepth};
     return std::nullopt;
 }
 
@@ -34,7 +47,8 @@ void CameraFollow::update() {
             camera.setPosition(easeToward(camera.position(), *goal, dt, smooth));
         return;
     }
-    if (GameManager::dead_state) camera.setPosition(easeToward(camera.position(), {0.0f, 0.0f, kCameraDepth}, dt, smooth));
+    if (GameManager::dead_state)
+        camera.setPosition(easeToward(camera.position(), {0.0f, 0.0f, kCameraDepth}, dt, smooth));
     if (GameManager::teleportation_state && !gameOverCamera)
         camera.setPosition(easeToward(camera.position(), posTeleportation, dt, smooth));
 }

@@ -6,7 +6,9 @@
 
 namespace starhop {
 
-void OptimizationScript::start() { cam.reset(World::current().findWithTag("MainCamera")); }
+void OptimizationScript::start() {
+    cam.reset(World::current().findWithTag("MainCamera"));
+}
 
 // Applied every frame, changed or not: whatever else switched an entry on or off, its distance
 // from the camera decides again on the next frame.

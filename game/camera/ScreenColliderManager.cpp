@@ -71,7 +71,8 @@ void ScreenColliderManager::CreateScreenColliders() {
     if (GameObject* strip = top.get()) makeStrip(*strip, {w, kStripThickness}, {hx, tr.y, 0.0f}, under);
     if (GameObject* strip = bottom.get())
         makeStrip(*strip, {w, kStripThickness}, {hx, bl.y - kStripThickness, 0.0f}, under);
-    if (GameObject* strip = left.get()) makeStrip(*strip, {kStripThickness, h}, {hx - kStripThickness, bl.y, 0.0f}, under);
+    if (GameObject* strip = left.get())
+        makeStrip(*strip, {kStripThickness, h}, {hx - kStripThickness, bl.y, 0.0f}, under);
     if (GameObject* strip = right.get()) makeStrip(*strip, {kStripThickness, h}, {tr.x, bl.y, 0.0f}, under);
 }
 

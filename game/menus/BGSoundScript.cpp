@@ -17,7 +17,9 @@ int BGSoundScript::groupOfIndex(int index) {
 
 // ---------------------------------------------------------------- creation
 
-void BGSoundScript::awake() { SetUp(); }
+void BGSoundScript::awake() {
+    SetUp();
+}
 
 // Also run when the group changes, so a new track reads the volume from the store again.
 void BGSoundScript::SetUp() {
@@ -27,8 +29,8 @@ void BGSoundScript::SetUp() {
         return;
     }
     instance.reset(&gameObject());
-    SliderMusicScript::volumeSound = readOrCreateFloat(world.store(), SliderMusicScript::kStoreKey,
-                                                       SliderMusicScript::kDefaultVolume);
+    SliderMusicScript::volumeSound =
+        readOrCreateFloat(world.store(), SliderMusicScript::kStoreKey, SliderMusicScript::kDefaultVolume);
     scene = world.activeSceneId();
     aux = world.activeSceneId();
     DiscoveryRange();
@@ -73,7 +75,8 @@ void BGSoundScript::update() {
         scene = aux;
     }
     if (world.activeSceneName() == kOptionsScene) {
-        if (auto* own = gameObject().getComponent<AudioSource>()) own->SetVolume(SliderMusicScript::volumeSound);
+        if (auto* own = gameObject().getComponent<AudioSource>())
+            own->SetVolume(SliderMusicScript::volumeSound);
     }
 }
 

@@ -19,7 +19,8 @@ OptionsManagerScript::OptionsManagerScript() {
 }
 
 void OptionsManagerScript::update() {
-    if (AudioSource* source = optionsAudioSource.get()) source->volume = SliderSoundEffectScript::volumeSoundEffect;
+    if (AudioSource* source = optionsAudioSource.get())
+        source->volume = SliderSoundEffectScript::volumeSoundEffect;
 }
 
 void OptionsManagerScript::ChangeScene(const std::string& cena) {
@@ -40,7 +41,9 @@ void OptionsManagerScript::CreditButton() {
 }
 
 // The store links come from the game's settings; the opener passes only web addresses to the device.
-void OptionsManagerScript::RateUs() { openAddress(loadSettings(World::current().settings().assetsDir).rateUsAddress); }
+void OptionsManagerScript::RateUs() {
+    openAddress(loadSettings(World::current().settings().assetsDir).rateUsAddress);
+}
 
 void OptionsManagerScript::MoreGames() {
     openAddress(loadSettings(World::current().settings().assetsDir).moreGamesAddress);

@@ -50,6 +50,8 @@ void AudioSource::onEnterWorld(World&) {
 }
 
 // Music belongs to the object that plays it: it ends with it.
-void AudioSource::onLeaveWorld(World&) { Stop(); }
+void AudioSource::onLeaveWorld(World&) {
+    Stop();
+}
 
 } // namespace starhop

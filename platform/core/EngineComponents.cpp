@@ -40,7 +40,8 @@ void registerEngineComponents() {
         .field("order", &SpriteRenderer::order)
         .field("repeat", &SpriteRenderer::repeat)
         .field("textureOffset", &SpriteRenderer::textureOffset);
-    r.add<Camera>("Camera").field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+    r.add<Camera>("Camera").field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background)
+        .field("viewOffset", &Camera::viewOffset);
     r.add<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip)
         .field("volume", &AudioSource::volume)

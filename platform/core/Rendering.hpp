@@ -44,6 +44,10 @@ class Camera : public Component {
 public:
     float orthographicSize = 7.0f; // half the view height, world units
     draw::Color background{40, 44, 70, 255};
+    // The drawn view is framed this far from the camera's position (world units), so the play can
+    // sit clear of what covers the screen's edges (the touch controls at the bottom). Screen points
+    // still convert at the camera's own position.
+    Vec2 viewOffset;
 
     // The screen in pixels, as the drawer shows it now.
     draw::ScreenSize screenSize() const;

@@ -62,6 +62,8 @@ void World::buildDrawList(draw::DrawList& list) {
         list.camera.x = p.x;
         list.camera.y = p.y;
         if (auto* camera = cameraObject->getComponent<Camera>()) {
+            list.camera.x += camera->viewOffset.x;
+            list.camera.y += camera->viewOffset.y;
             list.camera.halfHeight = camera->orthographicSize;
             list.camera.background = camera->background;
         }

@@ -15,8 +15,8 @@ namespace {
 using nlohmann::json;
 
 std::vector<std::string> soundsOfTheRecordedRun() {
-    const BinaryRun run = runStarhop("--headless --scene Level01 --frames 900 --input " STARHOP_ASSETS_DIR
-                                     "/runs/Level01.txt");
+    const BinaryRun run =
+        runStarhop("--headless --scene Level01 --frames 900 --input " STARHOP_ASSETS_DIR "/runs/Level01.txt");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const json report = json::parse(run.out);
     std::vector<std::string> clips;
@@ -41,7 +41,8 @@ TEST(LevelSounds, Level01SoundsLikeAGame) {
     EXPECT_EQ(countOf(clips, "dead"), 0);
     const auto goal = std::find(clips.begin(), clips.end(), "portal");
     ASSERT_NE(goal, clips.end());
-    EXPECT_EQ(std::vector<std::string>(goal, clips.end()), (std::vector<std::string>{"portal", "fanfare", "star_3"}));
+    EXPECT_EQ(std::vector<std::string>(goal, clips.end()),
+              (std::vector<std::string>{"portal", "fanfare", "star_3"}));
 }
 
 } // namespace

@@ -17,10 +17,14 @@ json marker(const std::string& id, float x, float y) {
 class Culling : public testing::Test {
 protected:
     void open(std::vector<json> objects, const json& list, float distance) {
-        objects.push_back({{"name", "MainCamera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}},
+        objects.push_back({{"name", "MainCamera"},
+                           {"tag", "MainCamera"},
+                           {"position", {0, 0, -10}},
                            {"components", {{{"type", "Camera"}}}}});
-        objects.push_back({{"name", "Culling"},
-                           {"components", {{{"type", "OptimizationScript"}, {"_OBJETOS", list}, {"distanciaMax", distance}}}}});
+        objects.push_back(
+            {{"name", "Culling"},
+             {"components",
+              {{{"type", "OptimizationScript"}, {"_OBJETOS", list}, {"distanciaMax", distance}}}}});
         play.load(scene("Level05", objects));
         play.frame();
     }
@@ -38,8 +42,8 @@ protected:
 };
 
 TEST_F(Culling, OnInsideTheDistanceOffFromItOn) {
-    open({marker("inside", 19.99f, 0.0f), marker("atTheDistance", 0.0f, 20.0f), marker("diagonal", 12.0f, 16.0f),
-          marker("beyond", -25.0f, 0.0f)},
+    open({marker("inside", 19.99f, 0.0f), marker("atTheDistance", 0.0f, 20.0f),
+          marker("diagonal", 12.0f, 16.0f), marker("beyond", -25.0f, 0.0f)},
          {"inside", "atTheDistance", "diagonal", "beyond"}, 20.0f);
     EXPECT_TRUE(object("inside").activeSelf());
     EXPECT_FALSE(object("atTheDistance").activeSelf()) << "exactly at the distance is off";
@@ -57,7 +61,8 @@ TEST_F(Culling, AnEntryComesBackWhenTheCameraComesNear) {
     EXPECT_TRUE(object("far").activeSelf());
     moveCamera(-1.0f, 0.0f);
     EXPECT_FALSE(object("far").activeSelf());
-    EXPECT_FLOAT_EQ(play.world().findByName("Culling")->getComponent<OptimizationScript>()->distanciaDaCam, 26.0f);
+    EXPECT_FLOAT_EQ(play.world().findByName("Culling")->getComponent<OptimizationScript>()->distanciaDaCam,
+                    26.0f);
 }
 
 TEST_F(Culling, TheDistanceDecidesAgainEveryFrameWhateverElseSwitchedAnEntry) {

@@ -18,7 +18,9 @@ namespace starhop::gametest {
 namespace {
 
 // A scene of the given name holding nothing but the shipped music object.
-json musicScene(const std::string& name) { return scene(name, {{{"template", "Music"}}}); }
+json musicScene(const std::string& name) {
+    return scene(name, {{{"template", "Music"}}});
+}
 
 // A scene whose own music object lists the given names.
 json sceneWithList(const std::string& name, const std::vector<std::string>& names) {
@@ -90,9 +92,10 @@ TEST_F(Music, OneMusicObjectSurvivesAnyRunOfSceneChanges) {
     GameObject* first = BGSoundScript::Instance();
     ASSERT_NE(first, nullptr);
     const ObjectId firstId = first->id();
-    const std::vector<json> run = {musicScene("LevelSelect"), musicScene("Level01"), scene("Quiet", {}),
-                                   musicScene("Level21"),     musicScene("MainMenu"), musicScene("MainMenu"),
-                                   scene("Quiet", {}),        musicScene("Level41"), musicScene("ConfigScene")};
+    const std::vector<json> run = {
+        musicScene("LevelSelect"), musicScene("Level01"),  scene("Quiet", {}),
+        musicScene("Level21"),     musicScene("MainMenu"), musicScene("MainMenu"),
+        scene("Quiet", {}),        musicScene("Level41"),  musicScene("ConfigScene")};
     for (const json& next : run) {
         open(next);
         EXPECT_EQ(musicObjects(play.world()), 1) << next["scene"];

@@ -27,7 +27,8 @@ json cameraAt(float x) {
 }
 
 json stripsBuilder() {
-    return {{"name", "ScreenEdges"}, {"components", {{{"type", "ScreenColliderManager"}, {"cam", "camera"}}}}};
+    return {{"name", "ScreenEdges"},
+            {"components", {{{"type", "ScreenColliderManager"}, {"cam", "camera"}}}}};
 }
 
 struct Box {
@@ -39,7 +40,8 @@ Box boxOf(GameObject& strip) {
     const auto* collider = strip.getComponent<BoxCollider2D>();
     const Vec3 at = strip.transform().position();
     const float cx = at.x + collider->offset.x, cy = at.y + collider->offset.y;
-    return {cx - collider->size.x / 2, cx + collider->size.x / 2, cy - collider->size.y / 2, cy + collider->size.y / 2};
+    return {cx - collider->size.x / 2, cx + collider->size.x / 2, cy - collider->size.y / 2,
+            cy + collider->size.y / 2};
 }
 
 void expectBox(GameObject* strip, Box wanted, const char* name) {
@@ -107,7 +109,9 @@ TEST_F(ScreenEdges, AnOffCentreCameraLeavesTheTopAndLeftWhereACentredOneWouldHav
 }
 
 TEST_F(ScreenEdges, WithoutACameraGivenTheStripsHangUnderTheMainCamera) {
-    play.load(scene("Level48", {cameraAt(2.0f), {{"name", "ScreenEdges"}, {"components", {{{"type", "ScreenColliderManager"}}}}}}));
+    play.load(
+        scene("Level48", {cameraAt(2.0f),
+                          {{"name", "ScreenEdges"}, {"components", {{{"type", "ScreenColliderManager"}}}}}}));
     play.frame();
     for (const char* name : {"Top", "Bottom", "Left", "Right"})
         EXPECT_EQ(strip(name)->parentObject(), play.world().findByName("MainCamera")) << name;

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -43,12 +43,15 @@ std::vector<int16_t> readSamples(const std::filesystem::path& file) {
 
 // The first second of sound in the capture, once the driver has written that much of it: it writes
 // silence from the moment the device opens until the track starts.
-std::optional<std::vector<int16_t>> firstSecondOfSound(const std::vector<int16_t>& all, int rate, int channels) {
-    const auto first = size_t(std::find_if(all.begin(), all.end(), [](int16_t s) { return s != 0; }) - all.begin());
+std::optional<std::vector<int16_t>> firstSecondOfSound(const std::vector<int16_t>& all, int rate,
+                                                       int channels) {
+    const auto first =
+        size_t(std::find_if(all.begin(), all.end(), [](int16_t s) { return s != 0; }) - all.begin());
     const size_t from = first - first % size_t(channels);
     if (from + size_t(rate) * size_t(channels) > all.size()) return std::nullopt;
     std::vector<int16_t> second;
-    for (size_t at = from; second.size() < size_t(rate); at += size_t(channels)) second.push_back(all[at]);
+    for (size_t at = from; second.size() < size_t(rate); at += size_t(channels))
+        second.push_back(all[at]);
     return second;
 }
 
@@ -110,7 +113,8 @@ TEST_P(MusicThroughMixer, TheFirstSecondIsNeitherSilentNorClipped) {
     EXPECT_EQ(atFullScale, 0) << "clipped samples";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, MusicThroughMixer, testing::Values("music_group1", "music_group2", "music_group3"),
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicThroughMixer,
+                         testing::Values("music_group1", "music_group2", "music_group3"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

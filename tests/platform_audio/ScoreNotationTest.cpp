@@ -21,8 +21,10 @@ TEST(ScoreNotation, NoteNamesAndBeatsGiveTheSameSamplesAsHertzAndSeconds) {
 }
 
 TEST(ScoreNotation, SharpsAndFlatsNameTheSameKey) {
-    const SoundClip sharp = synthesize("sharp", R"({"tempo": 60, "voices": [{"wave": "sine", "notes": ["C#4 1", "Bb2 1"]}]})");
-    const SoundClip flat = synthesize("flat", R"({"tempo": 60, "voices": [{"wave": "sine", "notes": ["Db4 1", "A#2 1"]}]})");
+    const SoundClip sharp =
+        synthesize("sharp", R"({"tempo": 60, "voices": [{"wave": "sine", "notes": ["C#4 1", "Bb2 1"]}]})");
+    const SoundClip flat =
+        synthesize("flat", R"({"tempo": 60, "voices": [{"wave": "sine", "notes": ["Db4 1", "A#2 1"]}]})");
     EXPECT_EQ(sharp.samples, flat.samples);
 }
 
@@ -47,9 +49,11 @@ TEST(ScoreNotation, ANoteMayGiveItsOwnWaveOverTheVoiceDefault) {
 }
 
 TEST(ScoreNotation, GroupsRepeatTheirNotesInPlace) {
-    const SoundClip grouped = synthesize("grouped", R"({"tempo": 240, "voices": [{"wave": "triangle", "notes": [
+    const SoundClip grouped =
+        synthesize("grouped", R"({"tempo": 240, "voices": [{"wave": "triangle", "notes": [
         "C3 1", {"repeat": 3, "notes": ["E3 1", {"repeat": 2, "notes": ["G3 0.5"]}]}, "C4 1"]}]})");
-    const SoundClip written = synthesize("written", R"({"tempo": 240, "voices": [{"wave": "triangle", "notes": [
+    const SoundClip written =
+        synthesize("written", R"({"tempo": 240, "voices": [{"wave": "triangle", "notes": [
         "C3 1", "E3 1", "G3 0.5", "G3 0.5", "E3 1", "G3 0.5", "G3 0.5", "E3 1", "G3 0.5", "G3 0.5", "C4 1"]}]})");
     EXPECT_EQ(grouped.samples, written.samples);
     EXPECT_EQ(grouped.samples.size(), size_t(44100 * 2)); // eight beats at four a second
@@ -60,7 +64,8 @@ TEST(ScoreNotation, GroupsRepeatTheirNotesInPlace) {
 TEST(ScoreNotation, ManyShortNotesEndWhereOneLongNoteEnds) {
     const SoundClip hats = synthesize("hats", R"({"tempo": 140, "voices": [{"wave": "noise", "notes": [
         {"repeat": 64, "notes": [{"freq": 9000, "beats": 0.125}, "rest 0.375"]}]}]})");
-    const SoundClip pad = synthesize("pad", R"({"tempo": 140, "voices": [{"wave": "sine", "notes": ["A3 16", "A3 16"]}]})");
+    const SoundClip pad =
+        synthesize("pad", R"({"tempo": 140, "voices": [{"wave": "sine", "notes": ["A3 16", "A3 16"]}]})");
     EXPECT_EQ(hats.samples.size(), pad.samples.size());
 }
 
