@@ -35,11 +35,13 @@ std::string readFile(const std::filesystem::path& path) {
 SpriteTexture makeSpriteTexture(SDL_Renderer* renderer, const PixelArt& art) {
     SpriteTexture sprite;
     // In the renderer's own pixel format, so a copy needs no conversion of every pixel it draws: SDL's
-    // software renderer then stretches rows as they are.
+    // software renderer then stretches rows as they are. Rows are four bytes a pixel, so a renderer
+    // preferring another layout gets RGBA.
     SDL_RendererInfo info{};
-    const Uint32 format = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0
-                              ? info.texture_formats[0]
-                              : SDL_PIXELFORMAT_RGBA32;
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0 &&
+        SDL_BYTESPERPIXEL(info.texture_formats[0]) == 4 && !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[0]))
+        format = info.texture_formats[0];
     std::vector<uint8_t> pixels(art.rgba.size());
     if (SDL_ConvertPixels(art.width, art.height, SDL_PIXELFORMAT_RGBA32, art.rgba.data(), art.width * 4, format,
                           pixels.data(), art.width * 4) != 0)
