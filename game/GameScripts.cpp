@@ -1,5 +1,6 @@
 #include "game/GameScripts.hpp"
 
+#include "game/GameLayers.hpp"
 #include "game/bosses/RegisterBosses.hpp"
 #include "game/camera/CameraFollow.hpp"
 #include "game/camera/RegisterScreenEdges.hpp"
@@ -147,6 +148,7 @@ void registerGameScripts() {
     if (done) return;
     done = true;
     registerEngineComponents();
+    registerGameLayers();
     auto& r = ComponentRegistry::instance();
     auto& s = StaticFields::instance();
     registerLevel(r, s);

@@ -3,7 +3,7 @@
 // trigger, the list of attack flags on its animation state machine, and the two looks of its body
 // (normal, and hurt or beaten). Each boss adds its own rhythm of attacks and swaps.
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/FieldValues.hpp"
+#include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Rendering.hpp"
 #include "platform/core/anim/Animator.hpp"

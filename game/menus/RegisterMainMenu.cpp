@@ -29,6 +29,7 @@ void registerMainMenu(ComponentRegistry& r, StaticFields& s) {
     r.add<LeaderboardScreen>("LeaderboardScreen")
         .field("rows", &LeaderboardScreen::rows)
         .field("localBest", &LeaderboardScreen::localBest);
+    s.add("LeaderboardScreen.requestedLeaderboard", &LeaderboardScreen::requestedLeaderboard);
     r.add<BackKeyScript>("BackKeyScript")
         .field("button", &BackKeyScript::button)
         .field("quitsGame", &BackKeyScript::quitsGame);

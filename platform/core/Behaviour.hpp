@@ -32,7 +32,8 @@ public:
     virtual void drawGizmos(DebugDraw& /*draw*/) {}
 
     // Starts the sequence registered under name; its first step runs before this returns.
-    // Several copies of one sequence may run at once. Unknown names do nothing.
+    // Several copies of one sequence may run at once. A name the script never defined is a mistake
+    // in its code: see WorldSettings::stopOnUnknownSequence.
     void startSequence(const std::string& name);
     // Starts an unnamed sequence.
     void startSequence(Sequence sequence);

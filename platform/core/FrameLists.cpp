@@ -17,6 +17,7 @@ void FrameLists::add(FrameKey key, Component& component) {
     // Which kind of picture a component is does not change, so it is asked once, here.
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) sprites.insert(key, sprite);
     if (auto* element = dynamic_cast<UiElement*>(&component)) ui.insert(key, element);
+    if (auto* camera = dynamic_cast<Camera*>(&component)) cameras.insert(key, camera);
 }
 
 void FrameLists::removeAll(const std::unordered_set<const Component*>& leaving) {
@@ -27,6 +28,7 @@ void FrameLists::removeAll(const std::unordered_set<const Component*>& leaving) 
     frameTick.eraseAll(leaving);
     sprites.eraseAll(leaving);
     ui.eraseAll(leaving);
+    cameras.eraseAll(leaving);
 }
 
 } // namespace starhop

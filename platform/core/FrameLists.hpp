@@ -13,6 +13,7 @@
 
 namespace starhop {
 
+class Camera;
 class SpriteRenderer;
 class UiElement;
 
@@ -61,6 +62,7 @@ struct FrameLists {
     FrameList<Component> frameTick;
     FrameList<SpriteRenderer> sprites;
     FrameList<UiElement> ui;
+    FrameList<Camera> cameras;
 
     void add(FrameKey key, Component& component);
     void removeAll(const std::unordered_set<const Component*>& leaving);

@@ -6,21 +6,29 @@
 namespace starhop {
 
 namespace {
-// Slots follow the editor's numbering; unnamed slots stay free for later use.
-constexpr std::array<const char*, 16> kLayerNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Ground", "Player", "Hazard", "Platform", "Trigger", "Bullet", "", ""};
+constexpr int kLayerCount = 32; // one bit each in a layer mask
+
+std::array<std::string, kLayerCount>& layerNames() {
+    static std::array<std::string, kLayerCount> names;
+    return names;
+}
 } // namespace
 
+void nameLayer(int layer, const std::string& name) {
+    if (layer >= 0 && layer < kLayerCount) layerNames()[std::size_t(layer)] = name;
+}
+
 int layerFromName(const std::string& name) {
-    for (std::size_t i = 0; i < kLayerNames.size(); ++i)
-        if (*kLayerNames[i] && name == kLayerNames[i]) return int(i);
+    if (name.empty()) return -1;
+    const auto& names = layerNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (name == names[i]) return int(i);
     return -1;
 }
 
 const char* layerName(int layer) {
-    if (layer < 0 || layer >= int(kLayerNames.size())) return "";
-    return kLayerNames[std::size_t(layer)];
+    if (layer < 0 || layer >= kLayerCount) return "";
+    return layerNames()[std::size_t(layer)].c_str();
 }
 
 } // namespace starhop

@@ -102,9 +102,11 @@ protected:
     physics::ShapeDef shape() const override;
 };
 
-// Layer names shared by scene files and code.
+// Layer names shared by scene files and code. The game names its layers (0..31) when it registers
+// its scripts; a layer it leaves unnamed cannot be named in a scene.
+void nameLayer(int layer, const std::string& name);
 int layerFromName(const std::string& name); // -1 when unknown
-const char* layerName(int layer);
+const char* layerName(int layer);           // "" when unnamed
 
 // Queries against the physics world of the current world.
 bool overlapCircle(Vec2 centre, float radius, LayerMask mask);

@@ -23,4 +23,8 @@ nlohmann::json StaticFields::snapshot() const {
     return out;
 }
 
+void StaticFields::resetAll() const {
+    for (const auto& entry : entries_) entry.reset();
+}
+
 } // namespace starhop

@@ -106,19 +106,25 @@ private:
     std::map<std::string, ComponentType> types_;
 };
 
-// Class-wide fields of the game's scripts, by "Class.field", for the headless report.
+// Class-wide fields of the game's scripts, by "Class.field": the headless report shows them, and
+// resetAll() puts each back to the value it held when it was registered. The game registers its
+// scripts before anything runs, so that is the value a launch finds, and every test fixture starts
+// from it through here rather than by a list of its own that a new field would be missing from.
 class StaticFields {
 public:
     static StaticFields& instance();
     template <class V> void add(const std::string& name, V* variable) {
-        entries_.push_back({name, [variable] { return toJson(*variable); }});
+        entries_.push_back({name, [variable] { return toJson(*variable); },
+                            [variable, atLaunch = *variable] { *variable = atLaunch; }});
     }
     nlohmann::json snapshot() const;
+    void resetAll() const;
 
 private:
     struct Entry {
         std::string name;
         std::function<nlohmann::json()> read;
+        std::function<void()> reset;
     };
     std::vector<Entry> entries_;
 };

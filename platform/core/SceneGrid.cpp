@@ -1,6 +1,7 @@
 // Level geometry drawn as a text grid: solid cells become merged box colliders and tiled sprites,
 // other legend characters place templates or scene objects on the cell.
 #include "platform/core/Files.hpp"
+#include "platform/core/GridSolids.hpp"
 #include "platform/core/Physics2D.hpp"
 #include "platform/core/Rendering.hpp"
 #include "platform/core/SceneFileBuild.hpp"
@@ -53,7 +54,15 @@ std::vector<Rect> mergeCells(const std::vector<std::string>& rows, char cell) {
     done.insert(done.end(), open.begin(), open.end());
     return done;
 }
+
+GridSolids& solidsOfGrids() {
+    static GridSolids solids;
+    return solids;
+}
 } // namespace
+
+void setGridSolids(GridSolids solids) { solidsOfGrids() = std::move(solids); }
+const GridSolids& gridSolids() { return solidsOfGrids(); }
 
 void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
     BindContext ctx = contextFor(build);
@@ -119,18 +128,18 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
         ctx.field = "legend." + key;
         if (key.size() != 1) ctx.fail("legend keys are single characters");
         char ch = key[0];
-        std::string tileset, tag = "Ground", layer = "Ground";
+        std::string tileset, tag = gridSolids().tag, layer = gridSolids().layer;
         readValue(entry["solid"], tileset, ctx);
         if (entry.contains("tag")) readValue(entry["tag"], tag, ctx);
         if (entry.contains("layer")) readValue(entry["layer"], layer, ctx);
-        int layerIndex = layerFromName(layer);
+        int layerIndex = layer.empty() ? 0 : layerFromName(layer);
         if (layerIndex < 0) ctx.fail("no layer named \"" + layer + "\"");
         std::string top = tileset, fill = tileset + "_fill";
         if (!ctx.spriteExists(top)) ctx.fail("no sprite named \"" + top + "\"");
         if (!ctx.spriteExists(fill)) fill = top;
 
         for (Rect rect : mergeCells(rows, ch)) {
-            auto object = std::make_unique<GameObject>("Ground");
+            auto object = std::make_unique<GameObject>(tag);
             object->setTag(tag);
             object->setLayer(layerIndex);
             Vec3 a = cellCentre(rect.col, rect.row + rect.height - 1);

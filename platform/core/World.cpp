@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace starhop {
@@ -236,9 +237,18 @@ void Behaviour::startSequence(const std::string& name) {
             World::current().startSequence(*this, name, body());
             return;
         }
+    World::current().unknownSequence(*this, name);
 }
 
 void Behaviour::startSequence(Sequence sequence) { World::current().startSequence(*this, "", std::move(sequence)); }
+
+void World::unknownSequence(const Behaviour& owner, const std::string& name) {
+    const std::string reason = "object \"" + owner.gameObject().name() + "\": " + owner.typeName() +
+                               " has no sequence \"" + name + "\"";
+    if (settings_.stopOnUnknownSequence) throw std::logic_error(reason);
+    if (unknownSequencesSaid_.insert(owner.typeName() + "." + name).second)
+        std::fprintf(stderr, "starhop: %s; it is not started\n", reason.c_str());
+}
 
 void World::startSequence(Behaviour& owner, const std::string& name, Sequence sequence) {
     Sequence::Handle handle = sequence.release();

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,21 @@ class SceneLoader;
 class UiElement;
 struct ObjectTemplate;
 
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+
 struct WorldSettings {
     std::string assetsDir;
     // Forced frame time for deterministic runs; 0 uses the measured frame time.
     double fixedFrameTime = 0.0;
     // The run's seed: every scene load seeds the random source from it, so a run replays exactly.
     uint32_t randomSeed = 0;
+    // A script starting a sequence by a name it never defined (a misspelt name) stops the game with
+    // the reason, as a debug build does; otherwise the line is said once and the start is skipped.
+    bool stopOnUnknownSequence = kDebugBuild;
 };
 
 struct BodyBinding; // physics glue, see Physics2D.hpp
@@ -119,6 +129,9 @@ public:
 
     // --- engine internals used by components ---
     void startSequence(Behaviour& owner, const std::string& name, Sequence sequence);
+    // A script asked for a sequence it has no definition of: throws std::logic_error when the
+    // settings say stop, otherwise writes the reason to stderr the first time.
+    void unknownSequence(const Behaviour& owner, const std::string& name);
     void registerBody(BodyBinding* binding);
     void unregisterBody(BodyBinding* binding);
     void objectActivated(GameObject& object, bool active);
@@ -176,6 +189,7 @@ private:
     bool quitRequested_ = false;
     bool paused_ = false;
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
+    std::set<std::string> unknownSequencesSaid_;     // "Type.name" already reported
     PointerControls pointerControls_;
 };
 

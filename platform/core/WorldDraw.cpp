@@ -1,5 +1,5 @@
-// What the frame shows: the main camera's view of the sprites, the debug overlay, then the screen
-// elements of every canvas by sorting order.
+// What the frame shows: the first active camera's view (cameras by when they joined the world) of the
+// sprites, the debug overlay, then the screen elements of every canvas by sorting order.
 #include "platform/core/World.hpp"
 
 #include "platform/core/Behaviour.hpp"
@@ -57,16 +57,18 @@ void World::buildDrawList(draw::DrawList& list) {
     // A scene without a camera has no view to leave sprites out of: all of them are listed.
     constexpr float kEverywhere = std::numeric_limits<float>::infinity();
     draw::WorldArea visible{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
-    if (GameObject* cameraObject = findWithTag("MainCamera")) {
-        Vec3 p = cameraObject->transform().position();
+    const Camera* view = nullptr;
+    forEachActive(frameLists_.cameras, [&](Camera& camera) {
+        if (!view) view = &camera;
+    });
+    if (view) {
+        Vec3 p = view->transform().position();
         list.camera.x = p.x;
         list.camera.y = p.y;
-        if (auto* camera = cameraObject->getComponent<Camera>()) {
-            list.camera.x += camera->viewOffset.x;
-            list.camera.y += camera->viewOffset.y;
-            list.camera.halfHeight = camera->orthographicSize;
-            list.camera.background = camera->background;
-        }
+        list.camera.x += view->viewOffset.x;
+        list.camera.y += view->viewOffset.y;
+        list.camera.halfHeight = view->orthographicSize;
+        list.camera.background = view->background;
         visible = draw::ViewTransform(list.camera, screen).visibleWorld();
     }
     DrawnPoses poses(bodies_, float(fixedAccumulator_ / kFixedStep));

@@ -3,7 +3,6 @@
 #include "SceneParts.hpp"
 
 #include "game/level/GameManager.hpp"
-#include "game/menus/MainMenuScript.hpp"
 #include "platform/core/ui/Image.hpp"
 #include "platform/core/ui/Text.hpp"
 #include "platform/services/Settings.hpp"
@@ -83,8 +82,6 @@ json resultLevel(const std::string& sceneName) {
 } // namespace
 
 CompletionPlay::CompletionPlay() : services_(openInMemoryGameServices()) {
-    MainMenuScript::starsValue = 0;
-    MainMenuScript::levelStars.assign(MainMenuScript::kLevelCount, -1);
     services_->activate();
     services_->authenticate(false, [](bool) {});
     services_->pump();

@@ -4,12 +4,11 @@
 #include "SceneParts.hpp"
 
 #include "game/GameScripts.hpp"
-#include "game/bosses/Zorv_ScirptBoss.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/props/Zorv_DownPlataform.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/Registry.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/store/Store.hpp"
@@ -61,17 +60,9 @@ std::string FlowAssets::write(const std::string& relative, const std::string& te
     return path.string();
 }
 
-void resetFlowStatics() {
-    gametest::resetGameStatics();
-    Zorv_ScirptBoss::DeadPlayerBossLevel = false;
-    Zorv_ScirptBoss::SwapColor = false;
-    Zorv_ScirptBoss::deadBool = false;
-    Zorv_DownPlataform::backPos = false;
-}
-
 FlowScene::FlowScene(double frameTime) : frameTime_(frameTime) {
     registerGameScripts();
-    resetFlowStatics();
+    StaticFields::instance().resetAll();
     world_ = std::make_unique<World>(WorldSettings{assets_.dir(), frameTime}, Store::openInMemory(),
                                      audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
     world_->events().enabled = true;

@@ -51,8 +51,6 @@ private:
     std::filesystem::path root_;
 };
 
-void resetFlowStatics();
-
 class FlowScene {
 public:
     explicit FlowScene(double frameTime = kStepFrame);

@@ -1,16 +1,13 @@
 #include "GamePlay.hpp"
 
 #include "game/GameScripts.hpp"
-#include "game/camera/CameraFollow.hpp"
 #include "game/level/GameManager.hpp"
-#include "game/menus/BGSoundScript.hpp"
-#include "game/menus/SliderMusicScript.hpp"
-#include "game/menus/SliderSoundEffectScript.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/Registry.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/draw/Drawer.hpp"
@@ -68,25 +65,9 @@ template <class T> T& partOfCharacter(World& world) {
 }
 } // namespace
 
-void resetGameStatics() {
-    GameManager::contagem_inteiro = 0;
-    GameManager::deaths = 0;
-    GameManager::best_float = 0.0f;
-    GameManager::jogadas = 0;
-    GameManager::gameover_booleana = false;
-    GameManager::dead_state = false;
-    GameManager::teleportation_state = false;
-    GameManager::gameManagerSound.reset();
-    Zorv_MovementPlayer::gameOver = false;
-    SliderMusicScript::volumeSound = 0.0f;
-    SliderSoundEffectScript::volumeSoundEffect = 0.0f;
-    CameraFollow::gameOverCamera = false;
-    BGSoundScript::instance.reset();
-}
-
 GamePlay::GamePlay(double frameTime) {
     registerGameScripts();
-    resetGameStatics();
+    StaticFields::instance().resetAll();
     std::random_device entropy;
     folder_ = std::filesystem::temp_directory_path() /
               ("starhop-gametests-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));

@@ -24,10 +24,6 @@ namespace starhop::gametest {
 
 constexpr double kPhoneFrame = 1.0 / 60.0;
 
-// Class-wide game state lives for the whole test program; every test starts from the values a
-// fresh launch of the game has.
-void resetGameStatics();
-
 class GamePlay {
 public:
     // frameTime 0 lets each runFrame call choose its own frame time.

@@ -4,24 +4,16 @@
 #include "SceneParts.hpp"
 
 #include "game/GameScripts.hpp"
-#include "game/bosses/Zorv_ScirptBoss.hpp"
-#include "game/hazards/InstantiateBulletScript.hpp"
-#include "game/hazards/InstantiateBulletScriptThree.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/core/Registry.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/store/Store.hpp"
 
 namespace starhop::hazardtest {
 
-void resetHazardStatics() {
-    flowtest::resetFlowStatics();
-    InstantiateBulletScript::statusInstantiate = false;
-    InstantiateBulletScriptThree::statusInstantiate = false;
-}
-
 HazardScene::HazardScene(double frameTime, uint32_t seed) : frameTime_(frameTime) {
     registerGameScripts();
-    resetHazardStatics();
+    StaticFields::instance().resetAll();
     WorldSettings settings{assets_.dir(), frameTime};
     settings.randomSeed = seed;
     world_ = std::make_unique<World>(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),

@@ -23,8 +23,6 @@ using nlohmann::json;
 constexpr double kFrame = 1.0 / 64.0;
 constexpr int kFramesPerSecond = 64;
 
-void resetHazardStatics();
-
 class HazardScene {
 public:
     explicit HazardScene(double frameTime = kFrame, uint32_t seed = 1);

@@ -2,7 +2,6 @@
 
 #include "game/menus/LevelGroups.hpp"
 #include "game/menus/LevelSelectScript.hpp"
-#include "game/menus/MainMenuScript.hpp"
 #include "platform/core/EventLog.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Button.hpp"
@@ -28,8 +27,6 @@ std::string levelName(int level) {
 }
 
 LevelSelectScreen::LevelSelectScreen() {
-    // A fresh launch: the main menu has not loaded any stars yet.
-    MainMenuScript::starsValue = 0;
     world().events().enabled = true;
 }
 

@@ -1,7 +1,5 @@
 #include "MainMenuPlay.hpp"
 
-#include "game/menus/LeaderboardScreen.hpp"
-#include "game/menus/MainMenuScript.hpp"
 #include "platform/core/EventLog.hpp"
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Text.hpp"
@@ -11,10 +9,6 @@
 namespace starhop::gametest {
 
 MainMenuPlay::MainMenuPlay() : services_(openInMemoryGameServices()) {
-    // A fresh launch: no star total or record loaded yet, no leaderboard asked for.
-    MainMenuScript::starsValue = 0;
-    MainMenuScript::levelStars.assign(MainMenuScript::kLevelCount, -1);
-    LeaderboardScreen::requestedLeaderboard.clear();
     services_->activate();
     play.world().events().enabled = true;
 }

@@ -23,7 +23,8 @@ public:
 };
 
 constexpr float kRestingY = 0.5f; // the box's centre on the slab's top
-const LayerMask kGroundOnly{1u << layerFromName("Ground")};
+// The game names its layers when its scripts register, so the mask is looked up when a test runs.
+LayerMask groundOnly() { return LayerMask{1u << layerFromName("Ground")}; }
 
 struct SlabCase {
     const char* name;
@@ -61,7 +62,7 @@ TEST_P(ColliderTriggerSwitch, StopsCarryingThenCarriesAgain) {
     BoxCollider2D& collider = scene.script<BoxCollider2D>("Slab");
     collider.setTrigger(true);
     EXPECT_TRUE(collider.isTrigger);
-    EXPECT_FALSE(overlapCircle({0.0f, 0.0f}, 0.1f, kGroundOnly)) << "probes see solid shapes only";
+    EXPECT_FALSE(overlapCircle({0.0f, 0.0f}, 0.1f, groundOnly())) << "probes see solid shapes only";
     scene.frames(30);
     EXPECT_LT(scene.positionOf("Box").y, -0.5f) << "the box fell through";
     EXPECT_EQ(box.triggers, 1);
@@ -69,8 +70,8 @@ TEST_P(ColliderTriggerSwitch, StopsCarryingThenCarriesAgain) {
     collider.setTrigger(false);
     EXPECT_FALSE(collider.isTrigger);
     // The same 2 x 0.5 box as before, not a default one.
-    EXPECT_TRUE(overlapCircle({0.95f, 0.2f}, 0.01f, kGroundOnly));
-    EXPECT_FALSE(overlapCircle({1.05f, 0.0f}, 0.01f, kGroundOnly));
+    EXPECT_TRUE(overlapCircle({0.95f, 0.2f}, 0.01f, groundOnly()));
+    EXPECT_FALSE(overlapCircle({1.05f, 0.0f}, 0.01f, groundOnly()));
 }
 
 TEST_P(ColliderTriggerSwitch, SwitchingToWhatItIsChangesNothing) {

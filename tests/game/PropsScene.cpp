@@ -3,9 +3,9 @@
 #include "GamePlay.hpp"
 
 #include "game/GameScripts.hpp"
-#include "game/props/Zorv_DownPlataform.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/core/EventLog.hpp"
+#include "platform/core/Registry.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/store/Store.hpp"
 
@@ -44,8 +44,7 @@ int framesIn(double seconds) {
 
 PropsScene::PropsScene(double frameTime) {
     registerGameScripts();
-    gametest::resetGameStatics();
-    Zorv_DownPlataform::backPos = false;
+    StaticFields::instance().resetAll();
     std::random_device entropy;
     folder_ = std::filesystem::temp_directory_path() /
               ("starhop-props-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));

@@ -5,6 +5,7 @@
 #include "Probes.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/GridSolids.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/World.hpp"
 
@@ -62,13 +63,14 @@ inline std::unique_ptr<World> makeWorld(const std::string& assetsDir, double fra
                                    audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
 }
 
-// Base fixture: engine components and the test probes registered, an empty journal, a world at
-// 60 frames a second (tests that need another frame time call startWorld again first).
+// Base fixture: engine components, the test probes and layers registered, grid solids as the engine
+// leaves them, an empty journal, a world at 60 frames a second (tests that need another frame time call startWorld again first).
 class CoreWorld : public testing::Test {
 protected:
     CoreWorld() {
         registerEngineComponents();
         registerProbes();
+        setGridSolids({});
         Journal::clear();
         startWorld(1.0 / 60);
     }

@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/FieldValues.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Physics2D.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/World.hpp"
 
@@ -113,7 +114,15 @@ public:
     LayerMask mask;
 };
 
+// The layers the engine tests' scenes and masks name; the numbers are the tests' own.
+inline void nameTestLayers() {
+    int layer = 0;
+    for (const char* name : {"Default", "Ground", "Player", "Hazard", "Platform", "Water", "Bullet"})
+        nameLayer(layer++, name);
+}
+
 inline void registerProbes() {
+    nameTestLayers();
     auto& registry = ComponentRegistry::instance();
     registry.add<LifecycleProbe>("LifecycleProbe");
     registry.add<ScriptedProbe>("ScriptedProbe");

@@ -1,7 +1,9 @@
-// Level geometry drawn as a text grid: runs of solid cells become merged box colliders, and a legend
-// entry can put a scene object on a cell. The origin is the centre of the bottom-left cell.
+// Level geometry drawn as a text grid: runs of solid cells become merged box colliders, tagged and
+// layered as the game registered or the legend says, and a legend entry can put a scene object on a
+// cell. The origin is the centre of the bottom-left cell.
 #include "CoreWorld.hpp"
 
+#include "platform/core/GridSolids.hpp"
 #include "platform/core/Physics2D.hpp"
 
 namespace starhop::core_test {
@@ -22,7 +24,13 @@ struct MergeCase {
     std::vector<Box> boxes; // by centre x, then y
 };
 
-class GridMerge : public CoreWorld, public testing::WithParamInterface<MergeCase> {};
+// Solid cells as a game registers them: the ground the character stands on.
+class GroundGrid : public CoreWorld {
+protected:
+    GroundGrid() { setGridSolids({"Ground", "Ground"}); }
+};
+
+class GridMerge : public GroundGrid, public testing::WithParamInterface<MergeCase> {};
 
 TEST_P(GridMerge, SolidCellsBecomeMergedBoxes) {
     const MergeCase& c = GetParam();
@@ -65,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{{0, 1}, {1, 1}}, {{1, 0}, {3, 1}}}}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
-class GridGround : public CoreWorld {};
+class GridGround : public GroundGrid {};
 
 TEST_F(GridGround, IsSolidInThePhysicsWorld) {
     assets.addSprite("grass");
@@ -78,6 +86,43 @@ TEST_F(GridGround, IsSolidInThePhysicsWorld) {
     EXPECT_TRUE(raycastHits({1.5f, 2}, {0, -1}, 1.6f, ground)) << "the top at y 0.5";
     EXPECT_FALSE(raycastHits({1.5f, 2}, {0, -1}, 1.4f, ground));
 }
+
+struct SolidsCase {
+    const char* name;
+    GridSolids registered;
+    json legendEntry;
+    const char* tag;
+    const char* layer;
+};
+
+class GridSolidsOf : public CoreWorld, public testing::WithParamInterface<SolidsCase> {};
+
+TEST_P(GridSolidsOf, TakeTheRegisteredTagAndLayerUnlessTheLegendSays) {
+    const SolidsCase& c = GetParam();
+    setGridSolids(c.registered);
+    assets.addSprite("grass");
+    load({{"grid", {{"rows", {"##"}}, {"legend", {{"#", c.legendEntry}}}}}});
+    int blocks = 0;
+    for (const auto& object : world().objects())
+        if (object->getComponent<BoxCollider2D>()) {
+            ++blocks;
+            EXPECT_EQ(object->tag(), c.tag);
+            EXPECT_EQ(object->name(), c.tag) << "a block is named after its tag";
+            EXPECT_STREQ(layerName(object->layer()), c.layer);
+        }
+    EXPECT_EQ(blocks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solids, GridSolidsOf,
+    testing::Values(SolidsCase{"NothingRegistered", {}, {{"solid", "grass"}}, "Untagged", "Default"},
+                    SolidsCase{"Registered", {"Ground", "Ground"}, {{"solid", "grass"}}, "Ground", "Ground"},
+                    SolidsCase{"LegendSaysOtherwise",
+                               {"Ground", "Ground"},
+                               {{"solid", "grass"}, {"tag", "Wall"}, {"layer", "Platform"}},
+                               "Wall",
+                               "Platform"}),
+    [](const testing::TestParamInfo<SolidsCase>& info) { return std::string(info.param.name); });
 
 struct PlaceCase {
     const char* name;
