@@ -79,6 +79,11 @@ protected:
         world_.reset();
         world_ = makeWorld(assets.dir(), frameTime);
     }
+    void startWorld(const WorldSettings& settings) {
+        world_.reset();
+        world_ = std::make_unique<World>(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),
+                                         draw::openHeadlessDrawer());
+    }
 
     World& world() { return *world_; }
 
