@@ -3,16 +3,12 @@
 // kill falls on, the next start finds a whole file whose star total is the sum of its records, and
 // the completion in it entirely (best time, star count, record and total) or not at all.
 #include "tests/app/RunBinary.hpp"
-#include "tests/platform_store/FaultyDisk.hpp"
+#include "tests/app/FaultyDiskFinish.hpp"
 
-#include "app/HeadlessRun.hpp"
 #include "platform/store/Store.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace starhop::test {
 namespace {
@@ -36,22 +32,7 @@ void prepareStore(const std::string& path) {
 // Plays the completion in a child process with the disk set to kill it at the given change. Returns
 // the child's exit code, or -1 when it was killed.
 int playKilledAt(const std::string& storePath, long change) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
-        FaultyDisk::install(FaultyDisk::Fault::Kill, change);
-        Options options;
-        options.headless = true;
-        options.scene = "Level01";
-        options.frames = 950;
-        options.inputFile = STARHOP_ASSETS_DIR "/runs/Level01.txt";
-        options.storeFile = storePath;
-        ::_exit(runHeadless(options));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int status = finishLevel01OnFaultyDisk(storePath, FaultyDisk::Fault::Kill, change);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
 }
