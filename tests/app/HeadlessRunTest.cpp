@@ -1,5 +1,5 @@
 // The headless runner as tools and level checks use it: its command line, its report and its errors.
-#include "RunBinary.hpp"
+#include "tests/app/RunReport.hpp"
 
 #include "platform/store/Store.hpp"
 
@@ -12,11 +12,6 @@ namespace starhop::test {
 namespace {
 
 using nlohmann::json;
-
-json reportOf(const BinaryRun& run) {
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return json::parse(run.out);
-}
 
 const json* objectNamed(const json& report, const std::string& name) {
     for (const auto& o : report["objects"])

@@ -1,7 +1,7 @@
 // The seed of a run's random draws: given on the command line or by the input file, shown in the
 // report, and a run with the same seed and controls ending exactly as it did before. A turret
 // level's shots land on the frames its countdowns give.
-#include "RunBinary.hpp"
+#include "tests/app/RunReport.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,11 +10,6 @@ namespace starhop::test {
 namespace {
 
 using nlohmann::json;
-
-json reportOf(const BinaryRun& run) {
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return json::parse(run.out);
-}
 
 std::vector<long> framesOfSound(const json& report, const std::string& clip) {
     std::vector<long> out;

@@ -1,6 +1,6 @@
 // The app around the main menu: the window opens on it, and both the window and the headless runner
 // serve it the game services, answering its requests after every frame.
-#include "RunBinary.hpp"
+#include "tests/app/RunReport.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,11 +11,6 @@ namespace starhop::test {
 namespace {
 
 using nlohmann::json;
-
-json reportOf(const BinaryRun& run) {
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return json::parse(run.out);
-}
 
 TEST(MainMenuApp, TheHeadlessMenuCreatesTheStarsAndTheEffectsVolume) {
     json r = reportOf(runStarhop("--headless --scene MainMenu --frames 5"));
