@@ -109,6 +109,19 @@ void PhysicsWorld::removeShape(ShapeId shape) {
     impl_->applyMass(bodyRecord);
 }
 
+void PhysicsWorld::removeShapeEndingContacts(ShapeId shape) {
+    const ShapeRecord* record = impl_->registry.shape(shape);
+    if (!record) return;
+    const BodyRecord& bodyRecord = *impl_->registry.body(record->body);
+    impl_->triggers.endPairsOf(shape, impl_->recorded);
+    impl_->registry.departed[shape] = {record->owner, bodyRecord.owner};
+    // Box2D reports the shape's ended contacts from in here; the departed owners name them.
+    bodyRecord.body->DestroyFixture(record->fixture);
+    impl_->triggers.forget(shape);
+    impl_->registry.shapes.erase(shape);
+    impl_->applyMass(bodyRecord);
+}
+
 void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
     b2Body* b2body = impl_->findBody(body);
     if (!b2body || b2body->IsEnabled() == enabled) return;
@@ -132,6 +145,7 @@ void PhysicsWorld::step(float seconds) {
     for (const ShapeContact& contact : impl_->recorded)
         impl_->events.push_back(impl_->registry.describe(contact));
     impl_->recorded.clear();
+    impl_->registry.departed.clear();
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::events() const {
