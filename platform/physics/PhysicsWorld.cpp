@@ -46,6 +46,7 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     record = BodyRecord{impl_->world.CreateBody(&bodyDef), def.owner, def.mass};
     impl_->applyMass(record);
     if (def.type == BodyType::Kinematic) impl_->triggers.addMover(id);
+    if (def.type != BodyType::Static) impl_->wakeable.emplace(id, record.body);
     return id;
 }
 
@@ -63,6 +64,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
     for (ShapeId shape : shapes)
         impl_->forgetShape(shape);
     impl_->triggers.forgetBody(body);
+    impl_->wakeable.erase(body);
     impl_->registry.bodies.erase(found);
 }
 
