@@ -12,7 +12,8 @@ namespace {
 // measured against the controls of a phone: enough that the ground a run plays on stays above the
 // joystick and the buttons, not so much that the jumps leave the top of the screen.
 constexpr float kSidewaysDrop = 1.5f;
-constexpr float kDownwardDrop = 3.25f;
+constexpr float kDownwardDrop = 3.5f;
+constexpr float kDownwardZoom = 1.2f;
 constexpr float kUpwardDrop = 1.0f;
 // A camera zoomed to nothing (broken scene data) frames as a tiny view instead of dividing by zero.
 constexpr float kSmallestHalfHeight = 1e-3f;
@@ -47,9 +48,9 @@ Framing fixedScreen(const ScreenMetrics& screen, float halfHeight) {
 
 // A following view: dropped by its kind's share, and further by the edge the device keeps at the
 // bottom, since the controls stand on it.
-Framing following(float drop, const ScreenMetrics& screen, float halfHeight) {
+Framing following(float drop, float zoom, const ScreenMetrics& screen, float halfHeight) {
     Framing f;
-    f.zoom = widening(screen);
+    f.zoom = zoom * widening(screen);
     const float height = float(std::max(1, screen.size.height));
     const float pixelsPerUnit = height / (2.0f * std::max(halfHeight, kSmallestHalfHeight) * f.zoom);
     const ScreenRect safe = safeRect(screen);
@@ -61,11 +62,11 @@ Framing following(float drop, const ScreenMetrics& screen, float halfHeight) {
 Framing framingFor(CameraKind kind, const ScreenMetrics& screen, float orthographicSize) {
     switch (kind) {
     case CameraKind::Sideways:
-        return following(kSidewaysDrop, screen, orthographicSize);
+        return following(kSidewaysDrop, 1.0f, screen, orthographicSize);
     case CameraKind::Downward:
-        return following(kDownwardDrop, screen, orthographicSize);
+        return following(kDownwardDrop, kDownwardZoom, screen, orthographicSize);
     case CameraKind::Upward:
-        return following(kUpwardDrop, screen, orthographicSize);
+        return following(kUpwardDrop, 1.0f, screen, orthographicSize);
     case CameraKind::FixedScreen:
         return fixedScreen(screen, orthographicSize);
     }
