@@ -20,6 +20,12 @@ constexpr const char* kSaveFolder = "/save";
 WindowGame game;
 bool started = false;
 std::size_t writesCopied = 0;
+long sceneId = -1;
+long sceneStartFrame = 0; // the frames run before the active scene's first one
+// A test's hold: the page stops calling frames once this scene has run this many, until resumed.
+std::string holdScene;
+long holdFrame = -1;
+bool holding = false;
 
 // Copies the progress file to the browser's storage once the store has written it.
 void keepWrites() {
@@ -28,8 +34,26 @@ void keepWrites() {
     EM_ASM(Module.starhopKeepSaves(););
 }
 
+void noteSceneLoads() {
+    if (game.world().activeSceneId() == sceneId) return;
+    sceneId = game.world().activeSceneId();
+    sceneStartFrame = game.world().frameCount();
+}
+
+long sceneFrames() { return game.world().frameCount() - sceneStartFrame; }
+
+void holdIfAsked() {
+    if (holdFrame < 0 || game.world().activeSceneName() != holdScene || sceneFrames() != holdFrame) return;
+    holdFrame = -1;
+    holding = true;
+    emscripten_pause_main_loop();
+}
+
 void runFrame() {
-    if (!game.frame()) {
+    const bool goesOn = game.frame();
+    noteSceneLoads();
+    holdIfAsked();
+    if (!goesOn) {
         game.finish();
         keepWrites();
         emscripten_cancel_main_loop();
@@ -52,6 +76,21 @@ EMSCRIPTEN_KEEPALIVE void starhop_page_shown() {
 }
 // The frames the game has run (0 before it starts), for the page's tests.
 EMSCRIPTEN_KEEPALIVE long starhop_frames() { return started ? game.world().frameCount() : 0; }
+// The active scene and the frames it has run, so a test plays a recorded run at its frames.
+EMSCRIPTEN_KEEPALIVE const char* starhop_scene() { return started ? game.world().activeSceneName().c_str() : ""; }
+EMSCRIPTEN_KEEPALIVE long starhop_scene_frames() { return started ? sceneFrames() : 0; }
+// Holds the game once SCENE has run FRAMES frames (0: as it opens), so a test hands the next frame
+// its touches exactly as a recorded run has them; starhop_resume lets it go on.
+EMSCRIPTEN_KEEPALIVE void starhop_hold(const char* scene, long frames) {
+    holdScene = scene;
+    holdFrame = frames;
+}
+EMSCRIPTEN_KEEPALIVE int starhop_holding() { return holding ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void starhop_resume() {
+    if (!holding) return;
+    holding = false;
+    emscripten_resume_main_loop();
+}
 // The screen elements of the last frame as JSON (texts and pictures with their rectangles in the
 // canvas's pixels, and the canvas size), so the page's tests press what a player sees.
 EMSCRIPTEN_KEEPALIVE const char* starhop_screen_items() {
@@ -79,6 +118,7 @@ int main(int argc, char** argv) {
     game.letHostPaceFrames();
     if (!game.start(*parsed.options)) return 1;
     started = true;
+    noteSceneLoads();
     // A page can ask for frames on a timer (headless browsers run few animation frames).
     const int framesPerSecond = EM_ASM_INT(return Module.starhopTimerFrames ? 60 : 0;);
     emscripten_set_main_loop(runFrame, framesPerSecond, 0);
