@@ -4,10 +4,12 @@
 #include "app/LevelReplay.hpp"
 #include "game/GameScripts.hpp"
 #include "game/level/LevelOrder.hpp"
+#include "platform/audio/AudioDevice.hpp"
 #include "platform/core/SceneLoader.hpp"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +76,17 @@ json checkInChild(const std::string& assetsDir, const std::string& scene) {
     return result;
 }
 
+// Every child would otherwise synthesise the same sounds again, the music tracks most of all (a
+// tenth of a second each, the greater part of a level's check): rendered once here, before the
+// first fork, they reach every child in the memory it starts with.
+void renderSoundsOnce(const std::string& assetsDir) {
+    const std::filesystem::path soundsDir = std::filesystem::path(assetsDir) / "sounds";
+    std::error_code error;
+    auto silent = audio::AudioDevice::openSilent();
+    for (const auto& entry : std::filesystem::directory_iterator(soundsDir, error))
+        if (entry.path().extension() == ".json") silent->load(soundsDir.string(), entry.path().stem().string());
+}
+
 // The levels in the game's order first, then every other scene by name.
 std::vector<std::string> scenesToCheck(const Options& options, const std::string& assetsDir) {
     if (!options.scene.empty()) return {options.scene};
@@ -91,6 +104,7 @@ std::vector<std::string> scenesToCheck(const Options& options, const std::string
 int runLevelCheck(const Options& options) {
     registerGameScripts();
     const std::string assetsDir = assetsDirectory();
+    renderSoundsOnce(assetsDir);
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     nlohmann::ordered_json refused = nlohmann::ordered_json::array();
     bool allPassed = true;

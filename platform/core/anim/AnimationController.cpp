@@ -61,11 +61,26 @@ template <class V, class Read> std::vector<Key<V>> keysFrom(const json& v, const
     return keys;
 }
 
+// {"childName": [[time, value], ...], ...}; a track with no keys would have nothing to play.
+template <class V, class Read>
+std::vector<ChildTrack<V>> childTracksFrom(const json& clip, const char* entry, const std::string& where, Read read) {
+    std::vector<ChildTrack<V>> tracks;
+    if (!clip.contains(entry)) return tracks;
+    const std::string at = where + "." + entry;
+    if (!clip[entry].is_object()) refuse(where, std::string("\"") + entry + "\" maps child names to keys");
+    for (auto& [child, keys] : clip[entry].items()) {
+        tracks.push_back({child, keysFrom<V>(keys, at, read)});
+        if (tracks.back().keys.empty()) refuse(at, "child \"" + child + "\" has no keys");
+    }
+    return tracks;
+}
+
 template <class V> float lastTime(const std::vector<Key<V>>& keys) { return keys.empty() ? 0.0f : keys.back().time; }
 
 AnimationClip clipFrom(const json& v, const std::string& where) {
-    static const std::vector<std::string> known = {"sprites", "fps",      "loop",     "length",
-                                                   "color",   "position", "scale",    "rotationZ", "childActive"};
+    static const std::vector<std::string> known = {"sprites",     "fps",           "loop",          "length",
+                                                   "color",       "position",      "scale",         "rotationZ",
+                                                   "childActive", "childPosition", "childRotationZ"};
     if (!v.is_object()) refuse(where, "a clip is an object");
     for (auto& [key, value] : v.items())
         if (std::find(known.begin(), known.end(), key) == known.end()) refuse(where, "unknown clip entry \"" + key + "\"");
@@ -94,14 +109,14 @@ AnimationClip clipFrom(const json& v, const std::string& where) {
     if (v.contains("position")) clip.position = keysFrom<Vec3>(v["position"], where + ".position", vecFrom);
     if (v.contains("scale")) clip.scale = keysFrom<Vec3>(v["scale"], where + ".scale", vecFrom);
     if (v.contains("rotationZ")) clip.rotationZ = keysFrom<float>(v["rotationZ"], where + ".rotationZ", readFloat);
-    if (v.contains("childActive")) {
-        if (!v["childActive"].is_object()) refuse(where, "\"childActive\" maps child names to keys");
-        for (auto& [child, keys] : v["childActive"].items())
-            clip.childActive.push_back({child, keysFrom<bool>(keys, where + ".childActive", readBool)});
-    }
+    clip.childActive = childTracksFrom<bool>(v, "childActive", where, readBool);
+    clip.childPosition = childTracksFrom<Vec3>(v, "childPosition", where, vecFrom);
+    clip.childRotationZ = childTracksFrom<float>(v, "childRotationZ", where, readFloat);
     float length = std::max({lastTime(clip.color), lastTime(clip.position), lastTime(clip.scale),
                              lastTime(clip.rotationZ), clip.sprites.size() / clip.fps});
     for (auto& track : clip.childActive) length = std::max(length, lastTime(track.keys));
+    for (auto& track : clip.childPosition) length = std::max(length, lastTime(track.keys));
+    for (auto& track : clip.childRotationZ) length = std::max(length, lastTime(track.keys));
     clip.length = length;
     if (v.contains("length")) clip.length = readFloat(v["length"], where);
     return clip;

@@ -1,7 +1,7 @@
 #pragma once
 // An object's animation state machine as data (assets/animations/NAME.json): states chosen by the
 // object's boolean flags, each playing a clip that keys sprites, colour, position, rotation, scale
-// and the active flag of children over time.
+// and, on its children by name, their active flag, local position and rotation over time.
 //
 //   {"states": [{"name": "Slide", "when": {"Slide": true}, "clip": "slide"}, {"name": "Idle", "clip": "idle"}],
 //    "clips": {"slide": {"sprites": ["player_slide"], "fps": 8, "loop": true},
@@ -24,10 +24,11 @@ template <class V> struct Key {
     V value;
 };
 
-struct ChildActiveTrack {
+template <class V> struct ChildTrack {
     std::string child;
-    std::vector<Key<bool>> keys;
+    std::vector<Key<V>> keys;
 };
+using ChildActiveTrack = ChildTrack<bool>;
 
 struct AnimationClip {
     std::vector<std::string> sprites;
@@ -39,6 +40,10 @@ struct AnimationClip {
     std::vector<Key<Vec3>> scale;
     std::vector<Key<float>> rotationZ;
     std::vector<ChildActiveTrack> childActive;
+    // One clip can move several parts of an object on paths of their own while the object, and
+    // whatever else hangs from it, stays where it is.
+    std::vector<ChildTrack<Vec3>> childPosition;
+    std::vector<ChildTrack<float>> childRotationZ;
 };
 
 struct AnimationState {

@@ -112,6 +112,14 @@ void Animator::apply(const AnimationClip& clip, float time) {
     }
     for (const auto& track : clip.childActive)
         if (GameObject* child = object.findChild(track.child)) child->setActive(sample(track.keys, time));
+    for (const auto& track : clip.childPosition)
+        if (GameObject* child = object.findChild(track.child))
+            child->transform().setLocalPosition(sample(track.keys, time));
+    for (const auto& track : clip.childRotationZ)
+        if (GameObject* child = object.findChild(track.child)) {
+            Vec3 e = child->transform().localEulerAngles();
+            child->transform().setLocalEulerAngles({e.x, e.y, sample(track.keys, time)});
+        }
 }
 
 } // namespace starhop
