@@ -8,6 +8,7 @@
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/core/ui/Canvas.hpp"
+#include "platform/core/ui/Draggable.hpp"
 #include "platform/core/ui/Image.hpp"
 #include "platform/core/ui/Joystick.hpp"
 #include "platform/core/ui/RectTransform.hpp"
@@ -66,6 +67,7 @@ void registerEngineComponents() {
         .field("interactable", &Button::interactable)
         .field("clickOnPress", &Button::clickOnPress)
         .field("onClick", &Button::onClick);
+    r.add<Draggable>("Draggable");
     r.add<Slider>("Slider")
         .field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)
