@@ -2,9 +2,9 @@
 
 #include "game/touch/TouchControlPlacement.hpp"
 #include "game/touch/TouchLayoutEditor.hpp"
+#include "platform/core/Registry.hpp"
 #include "platform/core/ui/Slider.hpp"
 #include "platform/core/ui/Text.hpp"
-#include "platform/core/Registry.hpp"
 
 namespace starhop {
 

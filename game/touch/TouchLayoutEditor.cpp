@@ -83,7 +83,8 @@ void TouchLayoutEditor::update() {
         }
         wasHeld_[i] = handle->held();
     }
-    if (const Slider* slider = sizeSlider.get(); slider && std::fabs(slider->value() - places[selected_].size) > 1e-4f) {
+    if (const Slider* slider = sizeSlider.get();
+        slider && std::fabs(slider->value() - places[selected_].size) > 1e-4f) {
         places[selected_].size = slider->value();
         changed = true;
     }

@@ -14,6 +14,7 @@
 #include "platform/core/ui/RectTransform.hpp"
 #include "platform/core/ui/Slider.hpp"
 #include "platform/core/ui/Text.hpp"
+#include "platform/core/ui/WorldText.hpp"
 
 namespace starhop {
 
@@ -68,6 +69,11 @@ void registerEngineComponents() {
         .field("clickOnPress", &Button::clickOnPress)
         .field("onClick", &Button::onClick);
     r.add<Draggable>("Draggable");
+    r.add<WorldText>("WorldText")
+        .field("text", &WorldText::text)
+        .field("fontSize", &WorldText::fontSize)
+        .field("width", &WorldText::width)
+        .field("color", &WorldText::color);
     r.add<Slider>("Slider")
         .field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)

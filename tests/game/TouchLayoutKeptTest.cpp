@@ -58,7 +58,7 @@ public:
         for (int i = 0; i <= kSteps + 1; ++i) {
             InputFrame input;
             const float t = std::min(1.0f, float(i) / kSteps);
-            const auto kind = i == 0 ? PointerEvent::Kind::Down
+            const auto kind = i == 0       ? PointerEvent::Kind::Down
                               : i > kSteps ? PointerEvent::Kind::Up
                                            : PointerEvent::Kind::Move;
             input.pointers.push_back({kind, 7, fromX + (x - fromX) * t, fromY + (y - fromY) * t});
