@@ -34,6 +34,15 @@ void unbindBody(BodyBinding& binding, World& world) {
     world.physics().destroyBody(binding.body);
     binding.body = 0;
 }
+
+// The colliders of the object and those below it that ride this body.
+template <class Visit> void forEachRider(const GameObject& object, const Rigidbody2D& body, Visit&& visit) {
+    for (const auto& component : object.components())
+        if (auto* collider = dynamic_cast<Collider2D*>(component.get());
+            collider && object.getComponentInParent<Rigidbody2D>() == &body)
+            visit(*collider);
+    for (const GameObject* child : object.childObjects()) forEachRider(*child, body, visit);
+}
 } // namespace
 
 void Rigidbody2D::onEnterWorld(World& world) {
@@ -53,7 +62,10 @@ void Rigidbody2D::onEnterWorld(World& world) {
 void Rigidbody2D::onLeaveWorld(World& world) { unbindBody(binding_, world); }
 
 void Rigidbody2D::onActiveChanged(bool active) {
-    if (world_ && binding_.body) world_->physics().setEnabled(binding_.body, active);
+    if (!world_ || !binding_.body) return;
+    world_->physics().setEnabled(binding_.body, active);
+    // A rider switched off or on while the body was off has not had its shape placed yet.
+    if (active) forEachRider(gameObject(), *this, [](Collider2D& rider) { rider.carrierActivated(); });
 }
 
 Vec2 Rigidbody2D::velocity() const {
@@ -84,25 +96,41 @@ physics::ShapeDef Collider2D::shapeFromFields(const Rigidbody2D* carrier) const 
     return def;
 }
 
+const Rigidbody2D* Collider2D::carrier() const {
+    if (ownBody_.body) return nullptr;
+    const Rigidbody2D* rigidbody = gameObject().getComponentInParent<Rigidbody2D>();
+    return rigidbody && rigidbody->bodyId() ? rigidbody : nullptr;
+}
+
 void Collider2D::onEnterWorld(World& world) {
     world_ = &world;
-    Rigidbody2D* rigidbody = gameObject().getComponentInParent<Rigidbody2D>();
-    if (rigidbody && !rigidbody->bodyId()) rigidbody = nullptr;
-    physics::BodyId body = 0;
-    if (rigidbody) {
-        body = rigidbody->bodyId();
-    } else {
-        physics::BodyDef bodyDef;
-        bodyDef.type = physics::BodyType::Static;
-        Vec3 p = transform().position();
-        bodyDef.position = {p.x, p.y};
-        bodyDef.angleRadians = transform().planeAngleDegrees() * kDegToRad;
-        bodyDef.owner = gameObject().id();
-        bindBody(ownBody_, world, gameObject(), bodyDef, false, true);
-        body = ownBody_.body;
+    if (carrier()) {
+        placeRidingShape();
+        return;
     }
-    shapeDef_ = shapeFromFields(rigidbody);
-    shapeId_ = world.physics().addShape(body, shapeDef_);
+    physics::BodyDef bodyDef;
+    bodyDef.type = physics::BodyType::Static;
+    Vec3 p = transform().position();
+    bodyDef.position = {p.x, p.y};
+    bodyDef.angleRadians = transform().planeAngleDegrees() * kDegToRad;
+    bodyDef.owner = gameObject().id();
+    bindBody(ownBody_, world, gameObject(), bodyDef, false, true);
+    shapeDef_ = shapeFromFields(nullptr);
+    shapeId_ = world.physics().addShape(ownBody_.body, shapeDef_);
+}
+
+void Collider2D::placeRidingShape() {
+    const Rigidbody2D* rigidbody = carrier();
+    if (!world_ || !rigidbody) return;
+    const bool inWorld =
+        enabled_ && (gameObject().activeInHierarchy() || !rigidbody->gameObject().activeInHierarchy());
+    if (!inWorld && shapeId_) {
+        world_->physics().removeShapeEndingContacts(shapeId_);
+        shapeId_ = 0;
+    } else if (inWorld && !shapeId_) {
+        shapeDef_ = shapeFromFields(rigidbody);
+        shapeId_ = world_->physics().addShape(rigidbody->bodyId(), shapeDef_);
+    }
 }
 
 void Collider2D::setTrigger(bool trigger) {
@@ -131,29 +159,26 @@ void Collider2D::setEnabled(bool enabled) {
         world_->physics().setEnabled(ownBody_.body, enabled && gameObject().activeInHierarchy());
         return;
     }
-    // A shape on another object's body goes and comes back with the same fields.
-    const Rigidbody2D* rigidbody = gameObject().getComponentInParent<Rigidbody2D>();
-    if (!rigidbody || !rigidbody->bodyId()) return;
-    if (!enabled && shapeId_) {
+    // A shape on another object's body goes silently and comes back with the same fields.
+    if (!enabled && shapeId_ && carrier()) {
         world_->physics().removeShape(shapeId_);
         shapeId_ = 0;
-    } else if (enabled && !shapeId_) {
-        shapeDef_ = shapeFromFields(rigidbody);
-        shapeId_ = world_->physics().addShape(rigidbody->bodyId(), shapeDef_);
     }
+    placeRidingShape();
 }
 
 void Collider2D::onLeaveWorld(World& world) {
     if (ownBody_.body) unbindBody(ownBody_, world);
-    else if (shapeId_ && gameObject().getComponentInParent<Rigidbody2D>() &&
-             gameObject().getComponentInParent<Rigidbody2D>()->bodyId())
-        world.physics().removeShape(shapeId_);
+    else if (shapeId_ && carrier()) world.physics().removeShape(shapeId_);
     shapeId_ = 0;
 }
 
 void Collider2D::onActiveChanged(bool active) {
     if (world_ && ownBody_.body) world_->physics().setEnabled(ownBody_.body, active && enabled_);
+    placeRidingShape();
 }
+
+void Collider2D::carrierActivated() { placeRidingShape(); }
 
 static Vec2 scaled(const Transform& t, Vec2 v) {
     Mat3 m = t.worldMatrix();

@@ -70,7 +70,12 @@ public:
 
     void onEnterWorld(World& world) override;
     void onLeaveWorld(World& world) override;
+    // A collider riding another object's body leaves the world when its own object (or one between
+    // it and the body) is switched off, and what it touched sees the contacts end on the next step;
+    // it comes back when switched on. Switching off the body's own object only disables the body.
     void onActiveChanged(bool active) override;
+    // The rigid body it rides was switched on: the collider takes the place its own switches give it.
+    void carrierActivated();
 
 protected:
     virtual physics::ShapeDef shape() const = 0;
@@ -78,6 +83,11 @@ protected:
 private:
     // The shape as the collider's fields give it, offset from the carrying body when there is one.
     physics::ShapeDef shapeFromFields(const Rigidbody2D* carrier) const;
+    // The rigid body up the parent chain whose body carries the shape; null for a collider with its own.
+    const Rigidbody2D* carrier() const;
+    // Adds or removes a riding shape so that it is in the world exactly while the collider is
+    // enabled and its object is active, or its carrier is switched off along with it.
+    void placeRidingShape();
 
     BodyBinding ownBody_;        // used when no rigid body is found up the chain
     physics::ShapeDef shapeDef_; // as last given to the physics world

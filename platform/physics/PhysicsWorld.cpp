@@ -46,6 +46,7 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     record = BodyRecord{impl_->world.CreateBody(&bodyDef), def.owner, def.mass};
     impl_->applyMass(record);
     if (def.type == BodyType::Kinematic) impl_->triggers.addMover(id);
+    if (def.type != BodyType::Static) impl_->wakeable.emplace(id, record.body);
     return id;
 }
 
@@ -63,6 +64,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
     for (ShapeId shape : shapes)
         impl_->forgetShape(shape);
     impl_->triggers.forgetBody(body);
+    impl_->wakeable.erase(body);
     impl_->registry.bodies.erase(found);
 }
 
@@ -109,6 +111,19 @@ void PhysicsWorld::removeShape(ShapeId shape) {
     impl_->applyMass(bodyRecord);
 }
 
+void PhysicsWorld::removeShapeEndingContacts(ShapeId shape) {
+    const ShapeRecord* record = impl_->registry.shape(shape);
+    if (!record) return;
+    const BodyRecord& bodyRecord = *impl_->registry.body(record->body);
+    impl_->triggers.endPairsOf(shape, impl_->recorded);
+    impl_->registry.departed[shape] = {record->owner, bodyRecord.owner};
+    // Box2D reports the shape's ended contacts from in here; the departed owners name them.
+    bodyRecord.body->DestroyFixture(record->fixture);
+    impl_->triggers.forget(shape);
+    impl_->registry.shapes.erase(shape);
+    impl_->applyMass(bodyRecord);
+}
+
 void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
     b2Body* b2body = impl_->findBody(body);
     if (!b2body || b2body->IsEnabled() == enabled) return;
@@ -132,6 +147,7 @@ void PhysicsWorld::step(float seconds) {
     for (const ShapeContact& contact : impl_->recorded)
         impl_->events.push_back(impl_->registry.describe(contact));
     impl_->recorded.clear();
+    impl_->registry.departed.clear();
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::events() const {

@@ -87,6 +87,9 @@ public:
     ShapeId addShape(BodyId body, const ShapeDef& def);
     // Removes one shape silently, like destroyBody; the body's other shapes keep their contacts.
     void removeShape(ShapeId shape);
+    // Removes one shape as disabling a body would: the contacts it had end with end events, reported
+    // by the next step under the owners it had. The body's other shapes keep their contacts.
+    void removeShapeEndingContacts(ShapeId shape);
     // Changes a shape where it is (a crouching character's lower box, a sinking platform that stops
     // being solid): size, offset, radius, trigger flag, layer, collidesWith, friction and restitution
     // take the def's values; the id, the body and the owner stay. Contacts mean what they did: one that

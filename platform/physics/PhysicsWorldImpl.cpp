@@ -6,6 +6,11 @@
 
 namespace starhop::physics {
 
+namespace {
+// Up to this many bodies that are not static, looking at each costs less than a broad-phase query.
+constexpr std::size_t kFewWakeable = 64;
+} // namespace
+
 PhysicsWorld::Impl::Impl(Vec2 gravity) : world(toBox2d(gravity)) {
     world.SetContactFilter(&filter);
     world.SetContactListener(&recorder);
@@ -37,10 +42,25 @@ void PhysicsWorld::Impl::wakeAround(b2Body& body) {
     for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
         edge->other->SetAwake(true);
     }
+    // What a broad-phase query of each of the body's boxes would find and wake, found among the few
+    // bodies waking changes. A level full of them goes back to the query.
+    const bool fewToWake = wakeable.size() <= kFewWakeable;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        forEachFixtureNear(world, fixture->GetAABB(kOnlyChild), [&](b2Fixture& near) {
-            if (near.GetBody() != &body) near.GetBody()->SetAwake(true);
-        });
+        const b2AABB& box = fixture->GetAABB(kOnlyChild);
+        if (!fewToWake) {
+            forEachFixtureNear(world, box, [&](b2Fixture& near) {
+                if (near.GetBody() != &body) near.GetBody()->SetAwake(true);
+            });
+            continue;
+        }
+        for (const auto& [id, other] : wakeable) {
+            if (other == &body || !other->IsEnabled()) continue;
+            for (const b2Fixture* near = other->GetFixtureList(); near; near = near->GetNext())
+                if (b2TestOverlap(broadPhaseBoxOf(world, *near), box)) {
+                    other->SetAwake(true);
+                    break;
+                }
+        }
     }
 }
 

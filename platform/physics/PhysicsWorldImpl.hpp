@@ -8,6 +8,7 @@
 #include "platform/physics/TriggerTracker.hpp"
 
 #include <box2d/box2d.h>
+#include <map>
 #include <vector>
 
 namespace starhop::physics {
@@ -31,6 +32,9 @@ struct PhysicsWorld::Impl {
     std::vector<ShapeContact> recorded; // contact changes since the last step, published by the next one
     ContactRecorder recorder{recorded};
     TriggerTracker triggers;
+    // The bodies that are not static, by id: the only ones waking changes anything for (a static body
+    // never sleeps), so waking what is around a moved body looks at these, not at the whole level.
+    std::map<BodyId, b2Body*> wakeable;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
     BodyId nextBody = 1;
     ShapeId nextShape = 1;

@@ -13,14 +13,18 @@ const ShapeRecord* Registry::shape(ShapeId id) const {
 }
 
 OwnerId Registry::shapeOwner(ShapeId id) const {
-    const ShapeRecord* record = shape(id);
-    return record ? record->owner : 0;
+    if (const ShapeRecord* record = shape(id)) return record->owner;
+    const auto gone = departed.find(id);
+    return gone == departed.end() ? 0 : gone->second.first;
 }
 
 OwnerId Registry::bodyOwner(ShapeId id) const {
-    const ShapeRecord* shapeRecord = shape(id);
-    const BodyRecord* bodyRecord = shapeRecord ? body(shapeRecord->body) : nullptr;
-    return bodyRecord ? bodyRecord->owner : 0;
+    if (const ShapeRecord* shapeRecord = shape(id)) {
+        const BodyRecord* bodyRecord = body(shapeRecord->body);
+        return bodyRecord ? bodyRecord->owner : 0;
+    }
+    const auto gone = departed.find(id);
+    return gone == departed.end() ? 0 : gone->second.second;
 }
 
 ShapeLayers Registry::layersOf(ShapeId id) const {

@@ -7,6 +7,7 @@
 
 #include <box2d/box2d.h>
 #include <map>
+#include <utility>
 
 namespace starhop::physics {
 
@@ -27,6 +28,8 @@ struct ShapeRecord {
 struct Registry {
     std::map<BodyId, BodyRecord> bodies;
     std::map<ShapeId, ShapeRecord> shapes;
+    // Owners of shapes removed with their contacts ending, kept until the next step has named them.
+    std::map<ShapeId, std::pair<OwnerId, OwnerId>> departed; // shape owner, body owner
 
     // Box2D 2.4.1 has no const accessor for fixture user data; reading it changes nothing.
     static ShapeId idOf(const b2Fixture& fixture) {
@@ -35,7 +38,7 @@ struct Registry {
 
     const BodyRecord* body(BodyId id) const;
     const ShapeRecord* shape(ShapeId id) const;
-    // 0 and empty layers for ids that name no shape.
+    // 0 and empty layers for ids that name no shape (owners of departed shapes still count).
     OwnerId shapeOwner(ShapeId id) const;
     OwnerId bodyOwner(ShapeId id) const;
     ShapeLayers layersOf(ShapeId id) const;

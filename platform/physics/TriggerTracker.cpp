@@ -4,6 +4,7 @@
 #include "platform/physics/LayerRule.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace starhop::physics {
@@ -27,8 +28,15 @@ bool movesByItself(const b2Body& body) {
 
 } // namespace
 
+void TriggerTracker::unwatch(ShapeId shape) {
+    const auto found = triggers_.find(shape);
+    if (found == triggers_.end()) return;
+    if (found->second != kNoBox) triggerBoxes_.DestroyProxy(found->second);
+    triggers_.erase(found);
+}
+
 void TriggerTracker::forget(ShapeId shape) {
-    triggers_.erase(shape);
+    unwatch(shape);
     std::vector<Pair> gone;
     for (const auto& [pair, bodies] : touching_)
         if (pair.first == shape || pair.second == shape) gone.push_back(pair);
@@ -78,6 +86,7 @@ void TriggerTracker::update(const b2World& world, const Registry& registry, std:
     for (BodyId id : movers_)
         if (const BodyRecord* record = registry.body(id); record && movesByItself(*record->body)) moved.insert(id);
     if (moved.empty()) return;
+    placeTriggerBoxes(registry, moved);
 
     std::vector<Pair> ended;
     std::vector<Pair> begun;
@@ -103,6 +112,38 @@ bool TriggerTracker::tracks(const b2Fixture& a, const b2Fixture& b) const {
            (triggers_.count(Registry::idOf(a)) != 0 || triggers_.count(Registry::idOf(b)) != 0);
 }
 
+void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved) {
+    auto place = [&](BodyId id) {
+        const BodyRecord* record = registry.body(id);
+        // A disabled body's shapes have no box of their own; enabling it touches it again.
+        if (!record || !record->body->IsEnabled()) return;
+        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const auto trigger = triggers_.find(Registry::idOf(*fixture));
+            if (trigger == triggers_.end()) continue;
+            const b2AABB& box = fixture->GetAABB(kOnlyChild);
+            void* shape = reinterpret_cast<void*>(uintptr_t(trigger->first));
+            if (trigger->second == kNoBox) trigger->second = triggerBoxes_.CreateProxy(box, shape);
+            else triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
+        }
+    };
+    for (BodyId id : moved) place(id);
+    for (BodyId id : movers_)
+        if (!moved.count(id)) place(id);
+}
+
+template <class Visit> void TriggerTracker::forEachTriggerNear(const b2AABB& area, Visit&& visit) const {
+    struct Adapter {
+        const b2DynamicTree& tree;
+        Visit& visit;
+        bool QueryCallback(int32 box) {
+            visit(ShapeId(reinterpret_cast<uintptr_t>(tree.GetUserData(box))));
+            return true;
+        }
+    };
+    Adapter adapter{triggerBoxes_, visit};
+    triggerBoxes_.Query(&adapter, area);
+}
+
 std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,
                                                              const std::set<BodyId>& moved) const {
     std::set<Pair> pairs;
@@ -114,9 +155,20 @@ std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& worl
         const BodyRecord* record = registry.body(id);
         // A disabled body has no place in the broad phase: it meets nothing, and its pairs end.
         if (!record || !record->body->IsEnabled()) continue;
+        // Pairs with a dynamic body stay with Box2D.
+        if (record->body->GetType() == b2_dynamicBody) continue;
         for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            forEachFixtureNear(world, fixture->GetAABB(kOnlyChild), [&](const b2Fixture& other) {
-                if (tracks(*fixture, other)) pairs.insert(std::minmax(Registry::idOf(*fixture), Registry::idOf(other)));
+            const ShapeId shape = Registry::idOf(*fixture);
+            const b2AABB& box = fixture->GetAABB(kOnlyChild);
+            if (triggers_.count(shape)) {
+                forEachFixtureNear(world, box, [&](const b2Fixture& other) {
+                    if (tracks(*fixture, other)) pairs.insert(std::minmax(shape, Registry::idOf(other)));
+                });
+                continue;
+            }
+            forEachTriggerNear(box, [&](ShapeId trigger) {
+                const ShapeRecord* other = registry.shape(trigger);
+                if (other && tracks(*fixture, *other->fixture)) pairs.insert(std::minmax(shape, trigger));
             });
         }
     }

@@ -9,6 +9,9 @@
 // marked with touched()), and kinematic bodies while they have a velocity. A level full of still
 // triggers and still ground costs nothing per step.
 //
+// A moved solid shape can only meet triggers, so it looks for them in a tree of the tracked triggers'
+// boxes alone rather than among everything the level holds; a moved trigger looks in Box2D's own tree.
+//
 // It runs at the start of each step, on the positions Box2D's own contact update sees in that same
 // step, so a kinematic bullet and a dynamic one flying side by side report on the same step.
 #include "platform/physics/Registry.hpp"
@@ -24,11 +27,12 @@ namespace starhop::physics {
 
 class TriggerTracker {
 public:
-    // Starts tracking a trigger shape that sits on a static or kinematic body.
-    void watch(ShapeId trigger) { triggers_.insert(trigger); }
+    // Starts tracking a trigger shape that sits on a static or kinematic body. Its body must be
+    // touched (as adding or reshaping a shape does) for the next update to place its box.
+    void watch(ShapeId trigger) { triggers_.emplace(trigger, kNoBox); }
     // Stops tracking a shape that stopped being a trigger but stays in the world: the next update
     // ends its pairs with events, except those another tracked trigger still sees.
-    void unwatch(ShapeId shape) { triggers_.erase(shape); }
+    void unwatch(ShapeId shape);
     // Stops tracking the shape as a trigger and drops its pairs without events.
     void forget(ShapeId shape);
     // Ends the shape's pairs now, reporting an end for each.
@@ -46,14 +50,22 @@ public:
 private:
     using Pair = std::pair<ShapeId, ShapeId>; // lower id first, so each pair is found once
 
+    // Fits the boxes of the tracked triggers on the moved bodies and on kinematic bodies (which move
+    // within steps, and may have stopped since) to where their shapes are now.
+    void placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved);
     // The pairs whose overlap may have changed: those of moved bodies, held now or near them now.
     std::set<Pair> pairsToLookAt(const b2World& world, const Registry& registry, const std::set<BodyId>& moved) const;
+    // Every tracked trigger whose box touches the area.
+    template <class Visit> void forEachTriggerNear(const b2AABB& area, Visit&& visit) const;
     bool touching(const Registry& registry, const Pair& pair) const;
     bool tracks(const b2Fixture& a, const b2Fixture& b) const;
     void begin(const Registry& registry, const Pair& pair);
     void end(const Pair& pair);
 
-    std::set<ShapeId> triggers_;
+    static constexpr int32 kNoBox = b2_nullNode;
+    // The tracked triggers, each with its box in triggerBoxes_ once its body has been enabled.
+    std::map<ShapeId, int32> triggers_;
+    b2DynamicTree triggerBoxes_;
     // The pairs that overlap, with the bodies they were found on, and the same pairs by body, so a
     // moved body finds its own pairs without looking at the others.
     std::map<Pair, std::pair<BodyId, BodyId>> touching_;
