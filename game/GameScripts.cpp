@@ -19,6 +19,7 @@
 #include "game/player/CrouchCollider.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
 #include "game/props/RegisterProps.hpp"
+#include "game/touch/RegisterTouch.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/ui/Image.hpp"
@@ -164,6 +165,7 @@ void registerGameScripts() {
     registerMainMenu(r, s);
     registerMusicAndOptions(r, s);
     registerScreenEdges(r);
+    registerTouch(r);
 }
 
 } // namespace starhop

@@ -34,7 +34,11 @@ void registerProps(ComponentRegistry& r, StaticFields& s) {
         .field("min", &M::min);
 
     using R = Zorv_RotacaoScript;
-    r.add<R>("Zorv_RotacaoScript").field("rotationManager", &R::rotationManager).field("speed", &R::speed);
+    r.add<R>("Zorv_RotacaoScript")
+        .field("rotationManager", &R::rotationManager)
+        .field("speed", &R::speed)
+        .field("spinFlag", &R::spinFlag)
+        .field("spinFlagOf", &R::spinFlagOf);
 }
 
 void registerTriggerProps(ComponentRegistry& r) {
