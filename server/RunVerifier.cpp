@@ -117,15 +117,15 @@ EngineRun runEngine(const std::string& engine, const std::vector<std::string>& a
     return run;
 }
 
-// The record's own frame time, when it gives one ("dt SECONDS").
-std::optional<double> recordFrameTime(const std::string& run) {
+// A header line of the record ("dt SECONDS", "frames N"), when it has one.
+std::optional<double> recordHeader(const std::string& run, const std::string& key) {
     std::istringstream lines(run);
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream words(line);
         std::string first;
         double value = 0.0;
-        if (words >> first && first == "dt" && words >> value) return value;
+        if (words >> first && first == key && words >> value) return value;
     }
     return std::nullopt;
 }
@@ -145,11 +145,15 @@ Verdict RunVerifier::verify(const std::string& level, const std::string& run, lo
     using O = Verdict::Outcome;
     const auto entry = levels_.find(level);
     if (!entry) return refuse(O::UnknownLevel, "no level named " + level + " takes scores");
-    if (const auto dt = recordFrameTime(run); dt && std::fabs(*dt - kFrameTime) > 1e-12)
+    if (const auto dt = recordHeader(run, "dt"); dt && std::fabs(*dt - kFrameTime) > 1e-12)
         return refuse(O::BadRecord, "the record is not played at 1/60 s a frame");
+    // A recorded run says how long it is; the replay needs no more (the engine checks the number).
+    long frames = kMostFrames;
+    if (const auto length = recordHeader(run, "frames"); length && *length >= 1 && *length < double(kMostFrames))
+        frames = long(*length);
     RecordFile record(run);
     const EngineRun replay = runEngine(enginePath_, {enginePath_, "--headless", "--scene", level, "--input", record.path(),
-                                                     "--seed", std::to_string(seed), "--frames", std::to_string(kMostFrames),
+                                                     "--seed", std::to_string(seed), "--frames", std::to_string(frames),
                                                      "--dt", "0.016666666666666666"});
     if (replay.timedOut) return refuse(O::EngineFailed, "the replay did not end in time");
     if (replay.exitCode == 2) return refuse(O::BadRecord, "the record is not a run: " + replay.err);
