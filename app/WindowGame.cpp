@@ -4,6 +4,7 @@
 #include "app/ControlKeys.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
+#include "app/SafeAreaSetting.hpp"
 #include "app/StoreNotice.hpp"
 #include "app/SystemEvents.hpp"
 #include "game/GameScripts.hpp"
@@ -70,6 +71,7 @@ bool WindowGame::start(const Options& options) {
     WorldSettings settings;
     settings.assetsDir = assets;
     settings.fixedFrameTime = options.frameTime;
+    settings.safeArea = safeAreaFromEnvironment();
     // A replayed run plays at the frame time it was recorded with, so it takes the same path.
     if (replay_ && settings.fixedFrameTime <= 0.0)
         settings.fixedFrameTime = replay_->frameTime().value_or(kDefaultFrameTime);

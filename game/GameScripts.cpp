@@ -11,6 +11,7 @@
 #include "game/level/LevelExits.hpp"
 #include "game/level/StarTimesNote.hpp"
 #include "game/level/TouchControlsLook.hpp"
+#include "game/level/TutorialSign.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
 #include "game/menus/RegisterMainMenu.hpp"
 #include "game/menus/RegisterMusicAndOptions.hpp"
@@ -19,6 +20,7 @@
 #include "game/player/CrouchCollider.hpp"
 #include "game/player/Zorv_MovementPlayer.hpp"
 #include "game/props/RegisterProps.hpp"
+#include "game/touch/RegisterTouch.hpp"
 #include "platform/core/AudioSource.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/ui/Image.hpp"
@@ -79,6 +81,9 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .method("Quit", &InLevelMenu::Quit);
     r.add<TouchControlsLook>("TouchControlsLook").field("shownAlpha", &TouchControlsLook::shownAlpha);
     r.add<StarTimesNote>("StarTimesNote").field("label", &StarTimesNote::label);
+    r.add<TutorialSign>("TutorialSign")
+        .field("touchText", &TutorialSign::touchText)
+        .field("keysText", &TutorialSign::keysText);
     r.add<LevelExits>("LevelExits")
         .method("Retry", &LevelExits::Retry)
         .method("Next", &LevelExits::Next)
@@ -164,6 +169,7 @@ void registerGameScripts() {
     registerMainMenu(r, s);
     registerMusicAndOptions(r, s);
     registerScreenEdges(r);
+    registerTouch(r);
 }
 
 } // namespace starhop

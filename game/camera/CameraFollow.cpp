@@ -1,6 +1,7 @@
 #include "game/camera/CameraFollow.hpp"
 
 #include "game/camera/CameraEasing.hpp"
+#include "game/camera/CameraFraming.hpp"
 #include "game/level/GameManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Rendering.hpp"
@@ -10,15 +11,15 @@ namespace starhop {
 
 bool CameraFollow::gameOverCamera = false;
 
-namespace {
-// The view drops this far below the camera, so the character and the goal play above the touch
-// controls along the bottom of the screen.
-constexpr float kFramingDrop = 1.5f;
-} // namespace
-
 void CameraFollow::awake() {
     gameOverCamera = false;
-    if (Camera* camera = gameObject().getComponent<Camera>()) camera->viewOffset = {0.0f, -kFramingDrop};
+}
+
+// Limits that keep the camera over the origin wherever the character goes make one fixed screen
+// (the boss arenas).
+CameraKind CameraFollow::kind() const {
+    return posBarreiraFinal <= 0.0f && posCameraFinal == 0.0f ? CameraKind::FixedScreen
+                                                              : CameraKind::Sideways;
 }
 
 std::optional<Vec3> CameraFollow::goalFor(float px, bool teleported) const {
@@ -37,6 +38,7 @@ std::optional<Vec3> CameraFollow::goalFor(float px, bool teleported) const {
 }
 
 void CameraFollow::update() {
+    if (Camera* view = gameObject().getComponent<Camera>()) frameView(*view, kind());
     World& world = World::current();
     float dt = world.deltaTime();
     Transform& camera = transform();

@@ -1,6 +1,7 @@
 #pragma once
 // The camera of sideways levels: follows the character's x between the level start and the
 // level-end barrier, parks beyond them, eases home after a death and rests over the teleport section.
+#include "game/camera/CameraFraming.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Math.hpp"
 
@@ -27,6 +28,7 @@ public:
 
     // The goal for a character at x, or none when the camera holds still this frame.
     std::optional<Vec3> goalFor(float px, bool teleported) const;
+    CameraKind kind() const;
 };
 
 } // namespace starhop

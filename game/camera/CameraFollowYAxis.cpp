@@ -13,7 +13,7 @@ std::optional<Vec3> CameraFollowYAxis::goalFor(float py) const {
 }
 
 void CameraFollowYAxis::update() {
-    followVertically(transform(), target, smooth, [this](float py) { return goalFor(py); });
+    followVertically(transform(), target, smooth, CameraKind::Downward, [this](float py) { return goalFor(py); });
 }
 
 } // namespace starhop

@@ -13,7 +13,7 @@ std::optional<Vec3> CameraFollowYTopAxis::goalFor(float py) const {
 }
 
 void CameraFollowYTopAxis::update() {
-    followVertically(transform(), target, smooth, [this](float py) { return goalFor(py); });
+    followVertically(transform(), target, smooth, CameraKind::Upward, [this](float py) { return goalFor(py); });
 }
 
 } // namespace starhop

@@ -59,9 +59,14 @@ void ScreenColliderManager::CreateScreenColliders() {
     GameObject* cameraObject = World::current().findWithTag("MainCamera");
     const Camera* camera = cameraObject ? cameraObject->getComponent<Camera>() : nullptr;
     if (!camera) return;
-    const draw::ScreenSize screen = camera->screenSize();
-    const Vec3 bl = camera->ScreenToWorldPoint({0.0f, 0.0f});
-    const Vec3 tr = camera->ScreenToWorldPoint({float(screen.width), float(screen.height)});
+    // The strips hang at the edges of the picture the level is made for, not of this window: a run
+    // must play the same on every screen shape (what a wider or narrower screen shows more of is
+    // decoration around it).
+    const draw::ScreenSize screen = draw::kReferenceScreen;
+    const Vec3 at = cameraObject->transform().position();
+    const draw::Camera view{at.x, at.y, camera->orthographicSize};
+    const draw::WorldPoint bl = draw::screenToWorld(view, screen, 0.0f, float(screen.height));
+    const draw::WorldPoint tr = draw::screenToWorld(view, screen, float(screen.width), 0.0f);
     const float w = std::fabs(bl.x - tr.x);
     const float h = std::fabs(tr.y - bl.y);
     // Minus half the visible width, not the left edge: with the camera off x = 0 the top, bottom and

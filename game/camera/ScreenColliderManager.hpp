@@ -1,7 +1,7 @@
 #pragma once
-// Lethal strips just outside the visible screen, built once when the level starts and hung under
-// the camera so they travel with it: leaving the screen through the top or a side kills the
-// character. The bottom is guarded only in the boss levels and Level48; elsewhere a fall out of
+// Lethal strips just outside the picture the level is made for (a 16:9 screen; a wider one shows a
+// little beyond them), built once when the level starts and hung under the camera so they travel
+// with it: leaving the picture through the top or a side kills the character. The bottom is guarded only in the boss levels and Level48; elsewhere a fall out of
 // the picture is the level's own business.
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"

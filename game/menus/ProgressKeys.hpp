@@ -2,6 +2,7 @@
 // Every key of the saved progress store in one place: the three keys with fixed names, the kinds of
 // key that each level names in its scene data, their value types and what a missing key means; and
 // the one way the game reads a key that may be missing (read it, or create it with its default).
+#include "game/touch/TouchLayout.hpp"
 #include "platform/store/Store.hpp"
 
 #include <cstdint>
@@ -46,6 +47,16 @@ inline constexpr FixedProgressKey<int32_t> kStarsTotal{
 // finite value is usable: the sliders clamp it to their range.
 inline constexpr FixedProgressKey<float> kMusicVolume{"SlideMusic", {0.5f}};
 inline constexpr FixedProgressKey<float> kEffectsVolume{"SlideSoundEffect", {1.0f}};
+
+// The player's own touch layout: 1 once the player has placed the controls, 0 (or missing) for the
+// default layout, which follows the screen. A reset writes 0 and leaves the places below unused.
+inline constexpr FixedProgressKey<int32_t> kTouchLayoutOwn{"TouchLayoutOwn",
+                                                           {0, WhenMissing::ReadAsDefault, 0, 1}};
+// Each movable control's place: its centre as a share of the screen's safe area and its size
+// factor (see game/touch/TouchLayout.hpp), under "Touch" + the control's name + "X", "Y", "Size".
+inline constexpr ProgressKind<float> kTouchShare{0.5f, WhenMissing::ReadAsDefault, 0.0f, 1.0f};
+inline constexpr ProgressKind<float> kTouchSize{1.0f, WhenMissing::ReadAsDefault, kSmallestControl,
+                                                kBiggestControl};
 
 // Per-level keys: each level's controller and a menu script name the same key in their scene data.
 // Best stars earned minus one: -1 never completed, 0 one star, 1 two stars, 2 three stars.

@@ -48,6 +48,9 @@ public:
     // sit clear of what covers the screen's edges (the touch controls at the bottom). Screen points
     // still convert at the camera's own position.
     Vec2 viewOffset;
+    // The drawn view shows this many times the camera's height (more than 1 zooms out), about the
+    // same framed centre.
+    float viewZoom = 1.0f;
 
     // The screen in pixels, as the drawer shows it now.
     draw::ScreenSize screenSize() const;

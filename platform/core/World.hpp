@@ -44,6 +44,8 @@ struct WorldSettings {
     // A script starting a sequence by a name it never defined (a misspelt name) stops the game with
     // the reason, as a debug build does; otherwise the line is said once and the start is skipped.
     bool stopOnUnknownSequence = kDebugBuild;
+    // The screen's edges the device keeps for itself (pixels).
+    draw::Insets safeArea = {};
 };
 
 struct BodyBinding; // physics glue, see Physics2D.hpp

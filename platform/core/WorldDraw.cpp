@@ -67,7 +67,7 @@ void World::buildDrawList(draw::DrawList& list) {
         list.camera.y = p.y;
         list.camera.x += view->viewOffset.x;
         list.camera.y += view->viewOffset.y;
-        list.camera.halfHeight = view->orthographicSize;
+        list.camera.halfHeight = view->orthographicSize * view->viewZoom;
         list.camera.background = view->background;
         visible = draw::ViewTransform(list.camera, screen).visibleWorld();
     }
@@ -80,7 +80,7 @@ void World::buildDrawList(draw::DrawList& list) {
             if (b.enabled) b.drawGizmos(pen);
         });
     }
-    UiContext ui{screen, list.ui};
+    UiContext ui{screen, list.ui, list.camera};
     for (UiElement* element : uiElementsInDrawOrder()) {
         const std::size_t first = list.ui.size();
         element->appendUi(ui);

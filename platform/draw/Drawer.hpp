@@ -4,6 +4,7 @@
 #include "platform/draw/DrawList.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace starhop::draw {
@@ -13,10 +14,21 @@ struct ScreenSize {
     int height = 720;
 };
 
+// The picture a level is made for; other shapes show more of the world around it.
+inline constexpr ScreenSize kReferenceScreen{1280, 720};
+
+// Pixels along each edge of the screen that the device keeps for itself (a phone's notch, rounded
+// corners, the home bar): drawn on, but no place for a control.
+struct Insets {
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+
 class Drawer {
 public:
     virtual ~Drawer() = default;
     virtual ScreenSize screenSize() const = 0;
+    // Pixels per inch of the screen, where the system knows it.
+    virtual std::optional<float> pixelsPerInch() const { return std::nullopt; }
     virtual void draw(const DrawList& list) = 0;
     // Writes the last drawn frame, exactly as it was shown, to a PNG file when the path ends in ".png"
     // and to a BMP file otherwise. False when no frame was drawn yet or the file cannot be written.

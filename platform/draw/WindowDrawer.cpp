@@ -95,6 +95,20 @@ public:
         return size;
     }
 
+    // SDL counts the display's own pixels; a high-density window has more pixels than window units,
+    // so the count is scaled to the pixels drawn.
+    std::optional<float> pixelsPerInch() const override {
+        if (!window_) return std::nullopt;
+        float vertical = 0.0f;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), nullptr, nullptr, &vertical) != 0 ||
+            !(vertical > 0.0f))
+            return std::nullopt;
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+        const ScreenSize drawn = screenSize();
+        return windowHeight > 0 ? vertical * float(drawn.height) / float(windowHeight) : vertical;
+    }
+
     ~WindowDrawer() override {
         if (window_) SDL_DelEventWatch(&WindowDrawer::noticeWindowChange, this);
     }

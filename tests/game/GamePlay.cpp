@@ -65,7 +65,7 @@ template <class T> T& partOfCharacter(World& world) {
 }
 } // namespace
 
-GamePlay::GamePlay(double frameTime) {
+GamePlay::GamePlay(double frameTime, draw::ScreenSize screen) {
     registerGameScripts();
     StaticFields::instance().resetAll();
     std::random_device entropy;
@@ -73,7 +73,7 @@ GamePlay::GamePlay(double frameTime) {
               ("starhop-gametests-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
     std::filesystem::create_directories(folder_);
     world_ = std::make_unique<World>(WorldSettings{STARHOP_ASSETS_DIR, frameTime}, Store::openInMemory(),
-                                     audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
+                                     audio::AudioDevice::openSilent(), draw::openHeadlessDrawer(screen));
 }
 
 GamePlay::~GamePlay() {

@@ -7,6 +7,7 @@
 #include "platform/core/Input.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/World.hpp"
+#include "platform/draw/Drawer.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,7 @@ constexpr double kPhoneFrame = 1.0 / 60.0;
 class GamePlay {
 public:
     // frameTime 0 lets each runFrame call choose its own frame time.
-    explicit GamePlay(double frameTime = kPhoneFrame);
+    explicit GamePlay(double frameTime = kPhoneFrame, draw::ScreenSize screen = {});
     ~GamePlay();
     GamePlay(const GamePlay&) = delete;
     GamePlay& operator=(const GamePlay&) = delete;

@@ -14,7 +14,8 @@
 namespace starhop::gametest {
 namespace {
 
-// The headless screen is 1280x720; a camera showing 10 units of height shows 160/9 of width.
+// The strips follow the 1280x720 picture a level is made for; a camera showing 10 units of height
+// shows 160/9 of width on it.
 constexpr float kHalfWidth = 80.0f / 9.0f;
 constexpr float kNear = 1e-3f;
 
@@ -98,6 +99,18 @@ TEST_F(ScreenEdges, StripsLieJustOutsideTheVisibleRectangle) {
     expectBox(strip("Bottom"), {-kHalfWidth, kHalfWidth, -5.1f, -5.0f}, "Bottom");
     expectBox(strip("Left"), {-kHalfWidth - 0.1f, -kHalfWidth, -5.0f, 5.0f}, "Left");
     expectBox(strip("Right"), {kHalfWidth, kHalfWidth + 0.1f, -5.0f, 5.0f}, "Right");
+}
+
+// A run plays the same on every screen: a narrower or wider window does not move the strips.
+TEST(ScreenEdgesOnOtherScreens, StripsLieWhereTheyDoOnTheReferenceScreen) {
+    for (draw::ScreenSize screen :
+         {draw::ScreenSize{960, 720}, draw::ScreenSize{1560, 720}, draw::ScreenSize{800, 800}}) {
+        GamePlay play(kPhoneFrame, screen);
+        play.load(scene("Level48", {cameraAt(0.0f), stripsBuilder()}));
+        play.frame();
+        expectBox(play.world().findByName("Top"), {-kHalfWidth, kHalfWidth, 5.0f, 5.1f}, "Top");
+        expectBox(play.world().findByName("Right"), {kHalfWidth, kHalfWidth + 0.1f, -5.0f, 5.0f}, "Right");
+    }
 }
 
 // Built with the camera off centre, all but the right strip sit as if the camera were at x = 0.
