@@ -67,7 +67,13 @@ static float snapAngle(float radians) {
 }
 
 Mat3 rotationFromEuler(Vec3 d) {
-    Mat3 r = aboutY(snapAngle(d.y * kDegToRad)) * aboutX(snapAngle(d.x * kDegToRad)) * aboutZ(snapAngle(d.z * kDegToRad));
+    // A turn about z alone (a spinning wheel, a swinging platform) skips the two factors that are the
+    // identity: multiplying by them changes no entry except zeros' signs, which the clean-up below
+    // clears either way.
+    const bool aboutZOnly = d.x == 0.0f && d.y == 0.0f && std::isfinite(d.z);
+    Mat3 r = aboutZOnly ? aboutZ(snapAngle(d.z * kDegToRad))
+                        : aboutY(snapAngle(d.y * kDegToRad)) * aboutX(snapAngle(d.x * kDegToRad)) *
+                              aboutZ(snapAngle(d.z * kDegToRad));
     for (auto& row : r.m)
         for (float& v : row)
             if (std::fabs(v) < 1e-7f) v = 0.0f;

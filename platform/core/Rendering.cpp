@@ -20,17 +20,26 @@ const SpriteRenderer::Placement& SpriteRenderer::placement() const {
     return placement_;
 }
 
+namespace {
+// Whether a square of the given half side about p lies wholly outside the area.
+bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
+    return p.x + halfSide < area.left || p.x - halfSide > area.right || p.y + halfSide < area.bottom ||
+           p.y - halfSide > area.top;
+}
+} // namespace
+
 void SpriteRenderer::appendTo(DrawContext& ctx) const {
     const Placement& at = placement();
-    const DrawnShift shift = ctx.poses.shiftOf(gameObject());
-    const Vec3 p = at.position + shift.offset;
     const float width = size.x * at.scaleX;
     const float height = size.y * at.scaleY;
     // Half the sides together reach at least as far as the farthest corner, at any rotation.
     const float reach = 0.5f * (std::fabs(width) + std::fabs(height));
-    if (p.x + reach < ctx.visible.left || p.x - reach > ctx.visible.right || p.y + reach < ctx.visible.bottom ||
-        p.y - reach > ctx.visible.top)
-        return;
+    // Most of a long level is far from the camera: a sprite out of view by more than any drawn shift
+    // is left out before its own shift is looked up.
+    if (outside(at.position, reach + ctx.poses.farthestShift(), ctx.visible)) return;
+    const DrawnShift shift = ctx.poses.shiftOf(gameObject());
+    const Vec3 p = at.position + shift.offset;
+    if (outside(p, reach, ctx.visible)) return;
     draw::WorldSprite s;
     s.sprite = sprite.name;
     s.x = p.x;
