@@ -348,8 +348,9 @@ void World::fixedStep() {
     forEachActive(frameLists_.fixedUpdate, [](Behaviour& b) {
         if (b.enabled && b.started_) b.fixedUpdate();
     });
-    // Transforms moved by code move their bodies.
-    for (BodyBinding* b : bodies_) {
+    // Transforms moved by code move their bodies. The others stand where their bodies are: only a
+    // dynamic body's pose changes in a step, so only those and the moved ones have a pose to pass on.
+    for (BodyBinding* b : takeMovedBodies()) {
         Vec3 p = b->object->transform().position();
         float angle = b->object->transform().planeAngleDegrees();
         if (!(p == b->syncedPosition) || angle != b->syncedAngle) {
@@ -360,9 +361,12 @@ void World::fixedStep() {
         b->previousPosition = b->syncedPosition;
         b->previousAngle = b->syncedAngle;
     }
+    for (BodyBinding* b : dynamicBodies_) {
+        b->previousPosition = b->syncedPosition;
+        b->previousAngle = b->syncedAngle;
+    }
     physics_->step(kFixedStep);
-    for (BodyBinding* b : bodies_) {
-        if (!b->dynamic) continue;
+    for (BodyBinding* b : dynamicBodies_) {
         physics::Vec2 p = physics_->position(b->body);
         Transform& t = b->object->transform();
         Vec3 now{p.x, p.y, t.position().z};
@@ -414,10 +418,43 @@ void World::dispatchContacts() {
     }
 }
 
-void World::registerBody(BodyBinding* binding) { bodies_.push_back(binding); }
+void World::registerBody(BodyBinding* binding) {
+    binding->order = nextBodyOrder_++;
+    binding->moved = false;
+    if (binding->dynamic) dynamicBodies_.push_back(binding);
+    Transform& transform = binding->object->transform();
+    bodiesByTransform_.emplace(&transform, binding);
+    transform.setWatcher(this);
+}
 
 void World::unregisterBody(BodyBinding* binding) {
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), binding), bodies_.end());
+    dynamicBodies_.erase(std::remove(dynamicBodies_.begin(), dynamicBodies_.end(), binding), dynamicBodies_.end());
+    movedBodies_.erase(std::remove(movedBodies_.begin(), movedBodies_.end(), binding), movedBodies_.end());
+    Transform& transform = binding->object->transform();
+    const auto [from, to] = bodiesByTransform_.equal_range(&transform);
+    for (auto it = from; it != to; ++it)
+        if (it->second == binding) {
+            bodiesByTransform_.erase(it);
+            break;
+        }
+    if (!bodiesByTransform_.count(&transform)) transform.setWatcher(nullptr);
+}
+
+void World::transformMoved(Transform& transform) {
+    const auto [from, to] = bodiesByTransform_.equal_range(&transform);
+    for (auto it = from; it != to; ++it)
+        if (!it->second->moved) {
+            it->second->moved = true;
+            movedBodies_.push_back(it->second);
+        }
+}
+
+std::vector<BodyBinding*> World::takeMovedBodies() {
+    std::vector<BodyBinding*> moved;
+    moved.swap(movedBodies_);
+    std::sort(moved.begin(), moved.end(), [](const BodyBinding* a, const BodyBinding* b) { return a->order < b->order; });
+    for (BodyBinding* b : moved) b->moved = false;
+    return moved;
 }
 
 void World::quit() {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace starhop {
@@ -50,7 +51,7 @@ struct WorldSettings {
 
 struct BodyBinding; // physics glue, see Physics2D.hpp
 
-class World {
+class World : private TransformWatcher {
 public:
     static constexpr float kFixedStep = 0.02f;      // physics runs at 50 Hz
     static constexpr int kMaxStepsPerFrame = 8;     // a stalled frame does not spiral
@@ -155,6 +156,9 @@ private:
     void applyInput(const InputFrame& input);
     void pressNamedControl(const std::string& tag);
     void fixedStep();
+    void transformMoved(Transform& transform) override;
+    // The bodies whose transforms moved since the last step, in the order they joined the world.
+    std::vector<BodyBinding*> takeMovedBodies();
     void dispatchContacts();
     void resumeSequences();
     void destroyPending();
@@ -174,7 +178,12 @@ private:
     std::vector<ObjectId> keptAcrossScenes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<RunningSequence> sequences_;
-    std::vector<BodyBinding*> bodies_;
+    // Every body by its object's transform, the dynamic ones in the order they joined, and those whose
+    // transforms moved since the last physics step.
+    std::unordered_multimap<const Transform*, BodyBinding*> bodiesByTransform_;
+    std::vector<BodyBinding*> dynamicBodies_;
+    std::vector<BodyBinding*> movedBodies_;
+    uint64_t nextBodyOrder_ = 1;
     FrameLists frameLists_;
     uint64_t nextFrameOrder_ = 1;
     std::string sceneName_;

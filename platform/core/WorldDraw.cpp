@@ -71,7 +71,7 @@ void World::buildDrawList(draw::DrawList& list) {
         list.camera.background = view->background;
         visible = draw::ViewTransform(list.camera, screen).visibleWorld();
     }
-    DrawnPoses poses(bodies_, float(fixedAccumulator_ / kFixedStep));
+    DrawnPoses poses(dynamicBodies_, float(fixedAccumulator_ / kFixedStep));
     DrawContext ctx{list, screen, poses, visible};
     forEachActive(frameLists_.sprites, [&](SpriteRenderer& sprite) { sprite.appendTo(ctx); });
     if (debugOverlay) {
