@@ -88,6 +88,10 @@ static float wrapDegrees(float deg) {
 }
 
 Vec3 eulerFromRotation(const Mat3& r) {
+    // A turn about z alone: x and y come out as the zeros they are, signs included, as asin and atan2
+    // would make them, and only z needs working out.
+    if (r.m[1][2] == 0.0f && r.m[0][2] == 0.0f && r.m[2][2] > 0.0f)
+        return {-r.m[1][2], r.m[0][2], wrapDegrees(std::atan2(r.m[1][0], r.m[1][1]) * kRadToDeg)};
     // R = Ry * Rx * Rz, so r[1][2] = -sin(x).
     float sx = -r.m[1][2];
     if (sx > 1.0f) sx = 1.0f;
