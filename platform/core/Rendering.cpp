@@ -28,15 +28,21 @@ bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
 }
 } // namespace
 
+bool SpriteRenderer::farOutOfView(const DrawContext& ctx) const {
+    if (!viewBox_.known || !(viewBox_.size == size)) {
+        const Placement& at = placement();
+        // Half the sides together reach at least as far as the farthest corner, at any rotation.
+        viewBox_ = {true, size, at.position, 0.5f * (std::fabs(size.x * at.scaleX) + std::fabs(size.y * at.scaleY))};
+    }
+    return outside(viewBox_.centre, viewBox_.reach + ctx.poses.farthestShift(), ctx.visible);
+}
+
 void SpriteRenderer::appendTo(DrawContext& ctx) const {
     const Placement& at = placement();
     const float width = size.x * at.scaleX;
     const float height = size.y * at.scaleY;
     // Half the sides together reach at least as far as the farthest corner, at any rotation.
     const float reach = 0.5f * (std::fabs(width) + std::fabs(height));
-    // Most of a long level is far from the camera: a sprite out of view by more than any drawn shift
-    // is left out before its own shift is looked up.
-    if (outside(at.position, reach + ctx.poses.farthestShift(), ctx.visible)) return;
     const DrawnShift shift = ctx.poses.shiftOf(gameObject());
     const Vec3 p = at.position + shift.offset;
     if (outside(p, reach, ctx.visible)) return;

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/Rendering.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/SceneLimits.hpp"
 #include "platform/core/SceneLoader.hpp"
@@ -53,6 +54,8 @@ World::~World() {
     sequences_.clear();
     for (auto& object : objects_)
         for (auto& c : object->components()) c->onLeaveWorld(*this);
+    // Objects going one by one move the children they leave behind; nobody is watching any more.
+    for (auto& object : objects_) object->transform().setWatcher(nullptr);
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -129,8 +132,10 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> tree) {
         object->frameOrder_ = nextFrameOrder_++;
         object->lastActiveInHierarchy_ = object->activeInHierarchy();
         added.push_back(object.get());
-        for (std::size_t i = 0; i < object->components().size(); ++i)
+        for (std::size_t i = 0; i < object->components().size(); ++i) {
             frameLists_.add(frameKeyOf(object->frameOrder_, i), *object->components()[i]);
+            watchSprite(*object->components()[i]);
+        }
         objects_.push_back(std::move(object));
     }
     // Bodies before colliders, so every collider finds the body it belongs to.
@@ -157,6 +162,7 @@ void World::awakeObject(GameObject& object) {
 
 void World::componentAdded(Component& component, std::size_t index) {
     frameLists_.add(frameKeyOf(component.gameObject().frameOrder_, index), component);
+    watchSprite(component);
 }
 
 void World::objectActivated(GameObject& object, bool active) {
@@ -209,6 +215,8 @@ void World::destroyPending() {
         for (GameObject* o : order)
             for (auto& c : o->components()) leaving.insert(c.get());
         frameLists_.removeAll(leaving);
+        for (GameObject* o : order)
+            for (auto& c : o->components()) unwatchSprite(*c);
         sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.handle; }),
                          sequences_.end());
         keptAcrossScenes_.erase(std::remove_if(keptAcrossScenes_.begin(), keptAcrossScenes_.end(),
@@ -437,7 +445,30 @@ void World::unregisterBody(BodyBinding* binding) {
             bodiesByTransform_.erase(it);
             break;
         }
-    if (!bodiesByTransform_.count(&transform)) transform.setWatcher(nullptr);
+    unwatchIfUnfollowed(transform);
+}
+
+void World::watchSprite(Component& component) {
+    auto* sprite = dynamic_cast<SpriteRenderer*>(&component);
+    if (!sprite) return;
+    spritesByTransform_.emplace(&sprite->transform(), sprite);
+    sprite->transform().setWatcher(this);
+}
+
+void World::unwatchSprite(Component& component) {
+    auto* sprite = dynamic_cast<SpriteRenderer*>(&component);
+    if (!sprite) return;
+    const auto [from, to] = spritesByTransform_.equal_range(&sprite->transform());
+    for (auto it = from; it != to; ++it)
+        if (it->second == sprite) {
+            spritesByTransform_.erase(it);
+            break;
+        }
+    unwatchIfUnfollowed(sprite->transform());
+}
+
+void World::unwatchIfUnfollowed(Transform& transform) {
+    if (!bodiesByTransform_.count(&transform) && !spritesByTransform_.count(&transform)) transform.setWatcher(nullptr);
 }
 
 void World::transformMoved(Transform& transform) {
@@ -447,6 +478,8 @@ void World::transformMoved(Transform& transform) {
             it->second->moved = true;
             movedBodies_.push_back(it->second);
         }
+    const auto [first, last] = spritesByTransform_.equal_range(&transform);
+    for (auto it = first; it != last; ++it) it->second->transformMoved();
 }
 
 std::vector<BodyBinding*> World::takeMovedBodies() {

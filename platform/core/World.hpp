@@ -26,6 +26,7 @@ namespace starhop {
 
 class Behaviour;
 class EventLog;
+class SpriteRenderer;
 class SceneLoader;
 class UiElement;
 struct ObjectTemplate;
@@ -157,6 +158,10 @@ private:
     void pressNamedControl(const std::string& tag);
     void fixedStep();
     void transformMoved(Transform& transform) override;
+    void watchSprite(Component& component);
+    void unwatchSprite(Component& component);
+    // The world watches a transform while a body or a sprite follows it.
+    void unwatchIfUnfollowed(Transform& transform);
     // The bodies whose transforms moved since the last step, in the order they joined the world.
     std::vector<BodyBinding*> takeMovedBodies();
     void dispatchContacts();
@@ -181,6 +186,7 @@ private:
     // Every body by its object's transform, the dynamic ones in the order they joined, and those whose
     // transforms moved since the last physics step.
     std::unordered_multimap<const Transform*, BodyBinding*> bodiesByTransform_;
+    std::unordered_multimap<const Transform*, SpriteRenderer*> spritesByTransform_;
     std::vector<BodyBinding*> dynamicBodies_;
     std::vector<BodyBinding*> movedBodies_;
     uint64_t nextBodyOrder_ = 1;
