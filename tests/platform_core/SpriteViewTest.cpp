@@ -55,22 +55,30 @@ TEST_P(SpriteView, ShowsOnTheNextFrameWhateverMovedIt) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, SpriteView,
     testing::Values(
-        ViewChange{"MovedItself", false, [](GameObject& m, GameObject&, GameObject&) { m.transform().setPosition({}); },
-                   true},
+        ViewChange{"MovedItself", false,
+                   [](GameObject& m, GameObject&, GameObject&) { m.transform().setPosition({}); }, true},
         ViewChange{"ParentMoved", false,
-                   [](GameObject&, GameObject& carrier, GameObject&) { carrier.transform().setPosition({}); }, true},
+                   [](GameObject&, GameObject& carrier, GameObject&) { carrier.transform().setPosition({}); },
+                   true},
         ViewChange{"GrewIntoView", false,
-                   [](GameObject& m, GameObject&, GameObject&) { m.getComponent<SpriteRenderer>()->size = {130, 1}; },
+                   [](GameObject& m, GameObject&, GameObject&) {
+                       m.getComponent<SpriteRenderer>()->size = {130, 1};
+                   },
                    true},
         ViewChange{"ScaledIntoView", false,
-                   [](GameObject& m, GameObject&, GameObject&) { m.transform().setLocalScale({130, 1, 1}); }, true},
+                   [](GameObject& m, GameObject&, GameObject&) {
+                       m.transform().setLocalScale({130, 1, 1});
+                   },
+                   true},
         ViewChange{"HungUnderAnotherObject", false,
                    [](GameObject& m, GameObject&, GameObject& origin) {
                        m.transform().setParent(&origin.transform(), false);
                    },
                    true},
         ViewChange{"MovedAway", true,
-                   [](GameObject&, GameObject& carrier, GameObject&) { carrier.transform().setPosition({60, 0, 0}); },
+                   [](GameObject&, GameObject& carrier, GameObject&) {
+                       carrier.transform().setPosition({60, 0, 0});
+                   },
                    false}),
     [](const testing::TestParamInfo<ViewChange>& info) { return std::string(info.param.name); });
 
