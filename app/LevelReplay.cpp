@@ -125,7 +125,7 @@ private:
             problems_.push_back("the file names its scene \"" + world_->activeSceneName() +
                                 "\"; a level is named by its file");
         checkOwnKeys(name, level, problems_);
-        if (!isBossScene(name) && level.tempos_estrelas.size() < 2)
+        if (level.tempos_estrelas.size() < 2)
             problems_.push_back("GameManager.tempos_estrelas needs two star times");
     }
 
@@ -170,14 +170,14 @@ private:
     }
 
     // A boss level always gives three stars; any other level gives them under its first star time.
+    // Either way the recorded run must beat that time, so a boss's star times say how long its
+    // fight takes when played well, as a level's do.
     void judgeTime(const std::string& name, const GameManager& level, json& result) {
         const float time = level.runClock();
         result["time"] = time;
-        result["stars"] = 3;
-        if (isBossScene(name)) return;
         const float threeStars = level.tempos_estrelas[0];
         const int stars = starsForBestTime(time, threeStars, level.tempos_estrelas[1]);
-        result["stars"] = stars;
+        result["stars"] = isBossScene(name) ? 3 : stars;
         if (stars < 3)
             problems_.push_back("the recorded run takes " + seconds(time) +
                                 ", not under the three-star time " + seconds(threeStars));

@@ -233,11 +233,35 @@ InputFrame WindowGame::gatherInput() {
     return input;
 }
 
+void WindowGame::enterBackground() {
+    if (!world_) return;
+    world_->audio().setPaused(true);
+    world_->store().flush();
+    backgroundPending_ = true;
+    foregroundPending_ = false;
+}
+
+void WindowGame::enterForeground() {
+    foregroundPending_ = true;
+    // The time away is not play time: the next frame measures from now.
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+std::size_t WindowGame::storeWrites() const { return world_ ? world_->store().diskWrites() : 0; }
+
 bool WindowGame::frame() {
     // Closing the window and the system's stop request both end the loop; main then calls finish().
     if (quitSignalled() || world_->quitRequested()) running_ = false;
     if (!running_) return false;
     InputFrame input = gatherInput();
+    // Away and back between two frames: this frame pauses, the next one brings the sound back.
+    if (backgroundPending_) {
+        input.focusLost = true;
+        backgroundPending_ = false;
+    } else if (foregroundPending_) {
+        input.focusGained = true;
+        foregroundPending_ = false;
+    }
     holdSoundWhileAway(input);
     if (replay_) addReplayedControls(input);
     Uint64 now = SDL_GetPerformanceCounter();
@@ -260,7 +284,7 @@ bool WindowGame::frame() {
     // Hold the target frame rate when the display does not pace us.
     double frameBudget = world_->targetFrameRate > 0 ? 1.0 / world_->targetFrameRate : 0.0;
     double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
-    if (spent < frameBudget) SDL_Delay(Uint32((frameBudget - spent) * 1000.0));
+    if (!hostPacesFrames_ && spent < frameBudget) SDL_Delay(Uint32((frameBudget - spent) * 1000.0));
     return running_;
 }
 

@@ -29,6 +29,18 @@ public:
     void finish();
     // The running game, for tests that compare it with a replay.
     World& world() { return *world_; }
+    // A host that calls frame() at its own pace (a browser's animation frames) asks for no waiting
+    // inside the frame.
+    void letHostPaceFrames() { hostPacesFrames_ = true; }
+    // The host is about to stop giving us frames (a hidden browser tab, a closed page): the sound
+    // stops now, the progress is written now, and the next frame pauses the level.
+    void enterBackground();
+    // The host gives frames again: the sound comes back with the next frame.
+    void enterForeground();
+    // What the last frame showed, for a host's tests to find the buttons a player would press.
+    const draw::DrawList& lastDrawList() const { return drawList_; }
+    // How many times the progress file has been written, so a host can copy it to its own storage.
+    std::size_t storeWrites() const;
 
 private:
     InputFrame gatherInput();
@@ -47,6 +59,9 @@ private:
     std::optional<InputScript> replay_; // --input: recorded controls played in the window
     SDL_GameController* controller_ = nullptr;
     bool running_ = false;
+    bool hostPacesFrames_ = false;
+    bool backgroundPending_ = false;
+    bool foregroundPending_ = false;
     bool finished_ = false;
     Uint64 lastCounter_ = 0;
     float stickX_ = 0.0f;

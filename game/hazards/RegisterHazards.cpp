@@ -2,6 +2,7 @@
 
 #include "game/hazards/InstantiateBulletScript.hpp"
 #include "game/hazards/InstantiateBulletScriptThree.hpp"
+#include "game/hazards/LevelRain.hpp"
 #include "game/hazards/Zorv_BalaScript.hpp"
 #include "game/hazards/Zorv_ShooterScript.hpp"
 #include "game/hazards/Zorv_VerticalBalaScript.hpp"
@@ -43,6 +44,18 @@ void registerHazards(ComponentRegistry& r, StaticFields& s) {
 
     registerRain<InstantiateBulletScript>(r, s, "InstantiateBulletScript");
     registerRain<InstantiateBulletScriptThree>(r, s, "InstantiateBulletScriptThree");
+
+    using L = LevelRain;
+    r.add<L>("LevelRain")
+        .field("drop", &L::drop)
+        .field("drops", &L::drops)
+        .field("left", &L::left)
+        .field("right", &L::right)
+        .field("top", &L::top)
+        .field("bottom", &L::bottom)
+        .field("slowest", &L::slowest)
+        .field("fastest", &L::fastest);
+    r.add<LevelRainDrop>("LevelRainDrop").field("explosion", &LevelRainDrop::explosion);
 }
 
 } // namespace starhop

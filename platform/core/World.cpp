@@ -71,6 +71,9 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     sceneName_ = scene.name;
     ++sceneId_;
     random_.reseed(settings_.randomSeed, uint32_t(sceneId_));
+    // The scene's physics steps start with its first frame, whatever frame it was opened on: a run
+    // recorded from a level's start replays the same after any path through the menus.
+    fixedAccumulator_ = 0.0;
     store_->flush();
     events_->add(frame_, "scene_load", {{"scene", sceneName_}});
     adopt(std::move(scene.objects));

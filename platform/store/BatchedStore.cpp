@@ -1,16 +1,21 @@
 #include "platform/store/BatchedStore.hpp"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 
 namespace starhop::store {
 namespace {
 
+uint32_t floatBits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Bit for bit, so a float that only changed sign (0 and -0) or a NaN still counts as what it is.
 bool sameStoredValue(const StoredValue& a, const StoredValue& b) {
-    return a.isFloat == b.isFloat && a.intValue == b.intValue &&
-           std::bit_cast<uint32_t>(a.floatValue) == std::bit_cast<uint32_t>(b.floatValue);
+    return a.isFloat == b.isFloat && a.intValue == b.intValue && floatBits(a.floatValue) == floatBits(b.floatValue);
 }
 
 } // namespace

@@ -12,9 +12,11 @@ namespace {
 
 using nlohmann::json;
 
+// frames 0 plays the run to its own last frame (its "frames" line).
 json runUntil(const std::string& scene, long frames) {
-    BinaryRun run = runStarhop("--headless --scene " + scene + " --frames " + std::to_string(frames) +
-                               " --input " STARHOP_TEST_DATA "/" + scene + "Death.txt");
+    const std::string length = frames > 0 ? " --frames " + std::to_string(frames) : "";
+    BinaryRun run = runStarhop("--headless --scene " + scene + length + " --input " STARHOP_TEST_DATA "/" +
+                               scene + "Death.txt");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.exitCode == 0 ? json::parse(run.out) : json::object();
 }
@@ -42,7 +44,7 @@ class BossDeathRun : public testing::TestWithParam<const char*> {};
 
 TEST_P(BossDeathRun, TheBossIsWholeAgainAfterTheDeathAndTheFightGoesOnToTheGoal) {
     const std::string scene = GetParam();
-    const json whole = runUntil(scene, 1200);
+    const json whole = runUntil(scene, 0);
     ASSERT_TRUE(whole.contains("events"));
     const auto deaths = framesOf(whole, "sequence", "DeadRestart");
     ASSERT_EQ(deaths.size(), 1u) << "the run dies once";
