@@ -15,7 +15,8 @@ std::optional<draw::Insets> parseSafeArea(const std::string& text) {
     std::size_t at = 0;
     for (int i = 0; i < 4; ++i) {
         std::size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
         if (end == at || end - at > 5) return std::nullopt;
         values[i] = std::atoi(text.substr(at, end - at).c_str());
         if (values[i] > kWidestEdge) return std::nullopt;
@@ -30,8 +31,8 @@ draw::Insets safeAreaFromEnvironment() {
     const char* text = std::getenv("STARHOP_SAFE_AREA");
     if (!text || !*text) return {};
     if (auto insets = parseSafeArea(text)) return *insets;
-    std::fprintf(stderr, "starhop: STARHOP_SAFE_AREA \"%s\" is not LEFT,TOP,RIGHT,BOTTOM in pixels; ignored\n",
-                 text);
+    std::fprintf(stderr,
+                 "starhop: STARHOP_SAFE_AREA \"%s\" is not LEFT,TOP,RIGHT,BOTTOM in pixels; ignored\n", text);
     return {};
 }
 

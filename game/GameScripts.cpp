@@ -11,6 +11,7 @@
 #include "game/level/LevelExits.hpp"
 #include "game/level/StarTimesNote.hpp"
 #include "game/level/TouchControlsLook.hpp"
+#include "game/level/TutorialSign.hpp"
 #include "game/menus/RegisterLevelSelect.hpp"
 #include "game/menus/RegisterMainMenu.hpp"
 #include "game/menus/RegisterMusicAndOptions.hpp"
@@ -80,6 +81,9 @@ void registerLevel(ComponentRegistry& r, StaticFields& s) {
         .method("Quit", &InLevelMenu::Quit);
     r.add<TouchControlsLook>("TouchControlsLook").field("shownAlpha", &TouchControlsLook::shownAlpha);
     r.add<StarTimesNote>("StarTimesNote").field("label", &StarTimesNote::label);
+    r.add<TutorialSign>("TutorialSign")
+        .field("touchText", &TutorialSign::touchText)
+        .field("keysText", &TutorialSign::keysText);
     r.add<LevelExits>("LevelExits")
         .method("Retry", &LevelExits::Retry)
         .method("Next", &LevelExits::Next)

@@ -12,8 +12,8 @@ namespace {
 // measured against the controls of a phone: enough that the ground a run plays on stays above the
 // joystick and the buttons, not so much that the jumps leave the top of the screen.
 constexpr float kSidewaysDrop = 1.5f;
-constexpr float kDownwardDrop = 3.5f;
-constexpr float kDownwardZoom = 1.2f;
+constexpr float kDownwardDrop = 2.25f;
+constexpr float kDownwardZoom = 1.4f;
 constexpr float kUpwardDrop = 1.0f;
 // A camera zoomed to nothing (broken scene data) frames as a tiny view instead of dividing by zero.
 constexpr float kSmallestHalfHeight = 1e-3f;

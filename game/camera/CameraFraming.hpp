@@ -4,7 +4,8 @@
 // never where the camera is, so the level plays the same on every screen.
 //
 //   sideways (CameraFollow along x): the view drops, so the run plays above the controls.
-//   downward (CameraFollowYAxis): it drops further, so the floor a fall ends on shows above them.
+//   downward (CameraFollowYAxis): it zooms out a little and drops further, so the floor a fall ends
+//   on shows above them while a jump at the top still clears the run clock.
 //   upward (CameraFollowYTopAxis): it drops a little, so the start floor clears the joystick.
 //   fixed screen (a CameraFollow held over one spot, the boss arenas): the whole picture shrinks
 //   into the screen above the controls.

@@ -40,14 +40,17 @@ void TouchControlPlacement::place() {
     RectTransform* rect = gameObject().getComponent<RectTransform>();
     if (!which || !rect) return;
     const ScreenMetrics screen = currentScreen();
-    const ScreenRect r = controlRect(*which, screen, loadTouchLayout(World::current().store()));
-    // The rectangle's parent is the whole screen; its units are pixels of the reference height.
-    const float toReference = RectTransform::kReferenceHeight / float(std::max(1, screen.size.height));
-    rect->stretch = false;
-    rect->anchor = {0.0f, 0.0f};
-    rect->pivot = {0.0f, 0.0f};
-    rect->anchoredPosition = {r.x * toReference, r.y * toReference};
-    rect->size = {r.width * toReference, r.height * toReference};
+    putOnScreen(*rect, controlRect(*which, screen, loadTouchLayout(World::current().store())), screen.size);
+}
+
+// A rectangle's units are pixels of the reference height.
+void putOnScreen(RectTransform& rect, const ScreenRect& r, draw::ScreenSize screen) {
+    const float toReference = RectTransform::kReferenceHeight / float(std::max(1, screen.height));
+    rect.stretch = false;
+    rect.anchor = {0.0f, 0.0f};
+    rect.pivot = {0.0f, 0.0f};
+    rect.anchoredPosition = {r.x * toReference, r.y * toReference};
+    rect.size = {r.width * toReference, r.height * toReference};
 }
 
 } // namespace starhop

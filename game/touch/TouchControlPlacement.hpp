@@ -25,6 +25,9 @@ private:
     void place();
 };
 
+// Sets a rectangle whose parent is the whole screen to cover r (pixels).
+void putOnScreen(RectTransform& rect, const ScreenRect& r, draw::ScreenSize screen);
+
 // The control a scene value names; a name that is none of the four is refused when the scene loads.
 std::optional<TouchControl> touchControlNamed(const std::string& name);
 

@@ -8,11 +8,13 @@
 #include "platform/core/anim/Animator.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/core/ui/Canvas.hpp"
+#include "platform/core/ui/Draggable.hpp"
 #include "platform/core/ui/Image.hpp"
 #include "platform/core/ui/Joystick.hpp"
 #include "platform/core/ui/RectTransform.hpp"
 #include "platform/core/ui/Slider.hpp"
 #include "platform/core/ui/Text.hpp"
+#include "platform/core/ui/WorldText.hpp"
 
 namespace starhop {
 
@@ -66,6 +68,12 @@ void registerEngineComponents() {
         .field("interactable", &Button::interactable)
         .field("clickOnPress", &Button::clickOnPress)
         .field("onClick", &Button::onClick);
+    r.add<Draggable>("Draggable");
+    r.add<WorldText>("WorldText")
+        .field("text", &WorldText::text)
+        .field("fontSize", &WorldText::fontSize)
+        .field("width", &WorldText::width)
+        .field("color", &WorldText::color);
     r.add<Slider>("Slider")
         .field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)

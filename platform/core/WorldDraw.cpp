@@ -80,7 +80,7 @@ void World::buildDrawList(draw::DrawList& list) {
             if (b.enabled) b.drawGizmos(pen);
         });
     }
-    UiContext ui{screen, list.ui};
+    UiContext ui{screen, list.ui, list.camera};
     for (UiElement* element : uiElementsInDrawOrder()) {
         const std::size_t first = list.ui.size();
         element->appendUi(ui);

@@ -16,8 +16,8 @@ TEST(SafeAreaSetting, ReadsFourEdgesInPixels) {
 }
 
 TEST(SafeAreaSetting, RefusesAnythingElse) {
-    for (const char* text : {"", "88,0,88", "88,0,88,40,1", "-1,0,0,0", "1.5,0,0,0", "88,0,88,40 ", " 88,0,88,40",
-                             "a,b,c,d", "10001,0,0,0", "999999999999,0,0,0", "1,,2,3"})
+    for (const char* text : {"", "88,0,88", "88,0,88,40,1", "-1,0,0,0", "1.5,0,0,0", "88,0,88,40 ",
+                             " 88,0,88,40", "a,b,c,d", "10001,0,0,0", "999999999999,0,0,0", "1,,2,3"})
         EXPECT_FALSE(parseSafeArea(text)) << '"' << text << '"';
 }
 

@@ -12,6 +12,8 @@ namespace starhop {
 struct UiContext {
     draw::ScreenSize screen;
     std::vector<draw::UiItem>& items;
+    // The view the world is drawn through, for elements that stand in the world.
+    draw::Camera view;
     float scale() const { return float(screen.height) / RectTransform::kReferenceHeight; }
 };
 

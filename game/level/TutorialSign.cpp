@@ -1,0 +1,26 @@
+#include "game/level/TutorialSign.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
+#include "platform/core/ui/WorldText.hpp"
+
+namespace starhop {
+
+void TutorialSign::validate(const SceneCheck& check) const {
+    if (!gameObject().getComponent<WorldText>())
+        check.fail("touchText", "the sign needs a WorldText to write on");
+    if (touchText.empty() || keysText.empty())
+        check.fail(touchText.empty() ? "touchText" : "keysText",
+                   "a sign says something for each way of playing");
+}
+
+void TutorialSign::start() {
+    update();
+}
+
+void TutorialSign::update() {
+    if (WorldText* text = gameObject().getComponent<WorldText>())
+        text->text = World::current().keysInUse() ? keysText : touchText;
+}
+
+} // namespace starhop
