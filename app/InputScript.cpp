@@ -104,7 +104,8 @@ InputScript InputScript::parse(const std::string& text) {
             a.value = number(w[3], lineNumber);
         } else if (a.control == "seed") {
             auto seed = w.size() == 3 ? wholeNumber(w[2], kLargestSeed) : std::nullopt;
-            if (!seed) refuse(lineNumber, "seed takes a whole number from 0 to " + std::to_string(kLargestSeed));
+            if (!seed)
+                refuse(lineNumber, "seed takes a whole number from 0 to " + std::to_string(kLargestSeed));
             a.seed = *seed;
         } else {
             refuse(lineNumber,

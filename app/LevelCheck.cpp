@@ -87,7 +87,8 @@ json finishCheck(const RunningCheck& check) {
     int status = 0;
     ::waitpid(check.child, &status, 0);
     if (WIFSIGNALED(status))
-        return failedCheck(check.scene, "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")");
+        return failedCheck(check.scene,
+                           "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")");
     json result = json::parse(text, nullptr, false);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.is_discarded())
         return failedCheck(check.scene, "the check stopped without a result");
@@ -102,7 +103,8 @@ void renderSoundsOnce(const std::string& assetsDir) {
     std::error_code error;
     auto silent = audio::AudioDevice::openSilent();
     for (const auto& entry : std::filesystem::directory_iterator(soundsDir, error))
-        if (entry.path().extension() == ".json") silent->load(soundsDir.string(), entry.path().stem().string());
+        if (entry.path().extension() == ".json")
+            silent->load(soundsDir.string(), entry.path().stem().string());
 }
 
 // The levels in the game's order first, then every other scene by name.

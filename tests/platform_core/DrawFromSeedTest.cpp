@@ -10,7 +10,8 @@ protected:
     std::vector<int> drawsAfterLoading(const std::string& scene) {
         world().loadSceneNow(assets.writeScene(scene, {{"objects", nlohmann::json::array()}}));
         std::vector<int> draws;
-        for (int i = 0; i < 8; ++i) draws.push_back(world().random().range(0, 1000000));
+        for (int i = 0; i < 8; ++i)
+            draws.push_back(world().random().range(0, 1000000));
         return draws;
     }
     void startWithSeed(uint32_t seed) {
