@@ -64,13 +64,18 @@ World::~World() {
 
 bool World::sceneExists(const std::string& name) const { return loader_->sceneExists(name); }
 
+void World::drawFromSeed(uint32_t seed) {
+    settings_.randomSeed = seed;
+    loadsBeforeSeed_ = sceneId_;
+}
+
 void World::loadSceneNow(const std::string& nameOrPath) {
     LoadedScene scene = loader_->loadScene(nameOrPath); // throws before anything is replaced
     paused_ = false;
     unloadScene();
     sceneName_ = scene.name;
     ++sceneId_;
-    random_.reseed(settings_.randomSeed, uint32_t(sceneId_));
+    random_.reseed(settings_.randomSeed, uint32_t(sceneId_ - loadsBeforeSeed_));
     // The scene's physics steps start with its first frame, whatever frame it was opened on: a run
     // recorded from a level's start replays the same after any path through the menus.
     fixedAccumulator_ = 0.0;
@@ -319,6 +324,7 @@ void World::runStartSteps() {
 
 void World::runFrame(double measuredSeconds, const InputFrame& input) {
     applyFocusChange(input);
+    if (input.drawSeed) drawFromSeed(*input.drawSeed);
     double dt = settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
     if (paused_) dt = 0.0;
     deltaTime_ = dt;

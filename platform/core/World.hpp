@@ -76,6 +76,9 @@ public:
     const std::string& activeSceneName() const { return sceneName_; }
     // Changes each time a scene is loaded.
     long activeSceneId() const { return sceneId_; }
+    // Scenes loaded from now on draw as those of a run started with this seed: the next one as
+    // its first scene, and so on.
+    void drawFromSeed(uint32_t seed);
     bool sceneExists(const std::string& name) const;
 
     GameObject* findWithTag(const std::string& tag) const;
@@ -195,6 +198,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     long sceneId_ = 0;
+    long loadsBeforeSeed_ = 0; // scene loads before the seed in force was given
 
     double deltaTime_ = 0.0;
     double clock_ = 0.0;
