@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(LevelSelect, BuiltLevelEntry,
                                          EntryCase{"EntryLevel04", "Level03Jogadas", "Level04"},
                                          EntryCase{"EntryLevel05", "Level04Jogadas", "Level05"},
                                          EntryCase{"EntryLevel12", "Level11Jogadas", "Level12"},
-                                         // The first level of the third group follows the boss before it.
+                                         // The first level of the second and third groups follows the boss before it.
+                                         EntryCase{"EntryLevel21", "BossScene01Jogadas", "Level21"},
                                          EntryCase{"EntryLevel41", "BossScene02Jogadas", "Level41"}));
 
 class UnbuiltLevelEntry : public testing::TestWithParam<EntryCase> {};
@@ -84,10 +85,8 @@ TEST_P(UnbuiltLevelEntry, SaysTheLevelIsComingInsteadOfLoading) {
     EXPECT_EQ(screen.label("MissingSceneMessage"), "");
 }
 
-// The first level of the second group follows the boss level before it.
 INSTANTIATE_TEST_SUITE_P(LevelSelect, UnbuiltLevelEntry,
                          testing::Values(EntryCase{"EntryLevel59", "Level58Jogadas", "Level59"},
-                                         EntryCase{"EntryLevel21", "BossScene01Jogadas", "Level21"},
                                          EntryCase{"EntryLevel60", "Level59Jogadas", "Level60"}));
 
 TEST(LevelSelectLoading, AnEntryWithoutASceneNameSaysSoInsteadOfLoading) {
