@@ -1,15 +1,19 @@
 #include "server/LevelCatalogue.hpp"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <stdexcept>
 
 namespace starhop::server {
 
 namespace {
-const std::regex kLevelName(R"(Level\d\d)");
+// "Level01" to "Level99": the regular levels; the boss scenes keep no times.
+bool regularLevelName(const std::string& name) {
+    return name.size() == 7 && name.compare(0, 5, "Level") == 0 && std::isdigit(static_cast<unsigned char>(name[5])) &&
+           std::isdigit(static_cast<unsigned char>(name[6]));
+}
 
 // The level controller's star times, wherever in the scene's objects it sits.
 std::optional<LevelEntry> starTimes(const nlohmann::json& objects) {
@@ -30,7 +34,7 @@ std::optional<LevelEntry> starTimes(const nlohmann::json& objects) {
 LevelCatalogue::LevelCatalogue(const std::string& assetsDir) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assetsDir) / "scenes")) {
         const std::string name = entry.path().stem().string();
-        if (entry.path().extension() != ".json" || !std::regex_match(name, kLevelName)) continue;
+        if (entry.path().extension() != ".json" || !regularLevelName(name)) continue;
         std::ifstream file(entry.path());
         auto times = starTimes(nlohmann::json::parse(file).value("objects", nlohmann::json::array()));
         if (!times) throw std::runtime_error(entry.path().string() + ": no star times (tempos_estrelas)");

@@ -3,23 +3,34 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace starhop::server {
 
+namespace {
+// "0001_players_and_scores.sql": four digits, an underscore, lower-case words, ".sql".
+bool migrationName(const std::string& name) {
+    const std::string suffix = ".sql";
+    if (name.size() < 4 + 1 + 1 + suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0 ||
+        name[4] != '_')
+        return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    for (std::size_t i = 5; i < name.size() - suffix.size(); ++i)
+        if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9') || name[i] == '_')) return false;
+    return true;
+}
+} // namespace
+
 std::vector<Migration> readMigrations(const std::string& folder) {
-    static const std::regex kName(R"((\d{4})_[a-z0-9_]+\.sql)");
     std::vector<Migration> migrations;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        std::smatch match;
-        if (!std::regex_match(name, match, kName))
-            throw std::runtime_error("migrations: " + name + " is not named NNNN_words.sql");
+        if (!migrationName(name)) throw std::runtime_error("migrations: " + name + " is not named NNNN_words.sql");
         std::ifstream file(entry.path(), std::ios::binary);
         std::stringstream sql;
         sql << file.rdbuf();
-        migrations.push_back({std::stoi(match[1]), name, sql.str()});
+        migrations.push_back({std::stoi(name.substr(0, 4)), name, sql.str()});
     }
     std::sort(migrations.begin(), migrations.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });
     for (std::size_t i = 0; i < migrations.size(); ++i)
