@@ -21,6 +21,7 @@ starhop_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 starhop_freetype
 starhop_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2)
 starhop_web_library(box2d::box2d libbox2d.a)
 starhop_web_library(SQLite::SQLite3 libsqlite3.a)
+starhop_web_library(ZLIB::ZLIB libz.a)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${STARHOP_WEB_PREFIX}/include")
 

@@ -80,6 +80,7 @@ void GameManager::showResultTexts() {
         if (contagem <= best_float) {
             best_float = contagem;
             store.setFloat(nomeChave, best_float);
+            if (tape_) tape_->keepAsBest(store, nomeChave);
         }
         contagem_best = readRunClock(best_float).wholeSeconds;
         if (Text* label = best_texttmp.get()) label->text = resultTimeText(best_float);

@@ -1,6 +1,8 @@
 #include "game/menus/RegisterMusicAndOptions.hpp"
 
 #include "game/menus/BGSoundScript.hpp"
+#include "game/menus/GhostOption.hpp"
+#include "platform/core/ui/Text.hpp"
 #include "game/menus/OptionsManagerScript.hpp"
 #include "platform/core/AudioSource.hpp"
 
@@ -24,6 +26,8 @@ void registerMusicAndOptions(ComponentRegistry& r, StaticFields& s) {
         .method("CreditButton", &O::CreditButton)
         .method("RateUs", &O::RateUs)
         .method("MoreGames", &O::MoreGames);
+
+    r.add<GhostOption>("GhostOption").field("label", &GhostOption::label).method("Toggle", &GhostOption::Toggle);
 }
 
 } // namespace starhop

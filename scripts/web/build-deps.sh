@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_mixer, SDL2_ttf with FreeType,
-# SDL2_image, Box2D, SQLite) for WebAssembly from Debian's source packages, into PREFIX.
+# SDL2_image, Box2D, SQLite, zlib) for WebAssembly from Debian's source packages, into PREFIX.
 # Nothing is downloaded from elsewhere: emscripten's own "ports" would fetch from the internet.
 # A second run finds PREFIX/.complete and returns at once.
 # Usage: scripts/web/build-deps.sh PREFIX
 set -euo pipefail
 prefix=$(realpath -m "$1")
-[ -f "$prefix/.complete" ] && exit 0
+[ -f "$prefix/.complete" ] && [ -f "$prefix/lib/libz.a" ] && exit 0
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 src="$prefix/src"
@@ -14,7 +14,7 @@ mkdir -p "$src" "$prefix/lib" "$prefix/include"
 
 fetch_sources() {
   cd "$src"
-  for package in libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image freetype box2d sqlite3; do
+  for package in libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image freetype box2d sqlite3 zlib; do
     ls -d "$src/$package"-[0-9]* >/dev/null 2>&1 || \
       ls -d "$src/${package#lib}"-[0-9]* >/dev/null 2>&1 || apt-get source -qq "$package" >/dev/null
   done
@@ -126,6 +126,13 @@ build_sqlite() {
   compile_library sqlite3 "-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0" "$dir/sqlite3.c"
 }
 
+build_zlib() {
+  local dir
+  dir=$(ls -d "$src"/zlib-1*)
+  cp "$dir/zlib.h" "$dir/zconf.h" "$prefix/include/"
+  compile_library z "" "$dir"/{adler32,compress,crc32,deflate,inflate,inffast,inftrees,trees,uncompr,zutil}.c
+}
+
 copy_json() {
   # nlohmann/json is headers only: the host's package is the same source.
   cp -r /usr/include/nlohmann "$prefix/include/"
@@ -139,5 +146,6 @@ build_ttf
 build_image
 build_box2d
 build_sqlite
+build_zlib
 copy_json
 touch "$prefix/.complete"
