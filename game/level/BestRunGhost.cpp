@@ -55,8 +55,8 @@ std::string ghostTrackText(const GhostTrack& track) {
             text += "-\n";
             continue;
         }
-        std::snprintf(line, sizeof line, "%.9g %.9g %d %s\n", double(pose.x), double(pose.y), pose.mirrored ? 1 : 0,
-                      pose.sprite.c_str());
+        std::snprintf(line, sizeof line, "%.9g %.9g %d %s\n", double(pose.x), double(pose.y),
+                      pose.mirrored ? 1 : 0, pose.sprite.c_str());
         text += line;
     }
     return text;
@@ -85,12 +85,19 @@ std::optional<GhostTrack> readGhostTrack(std::string_view text, std::string& why
     return track;
 }
 
-std::string bestRunInputKey(const std::string& bestTimeKey) { return bestTimeKey + ".run"; }
-std::string bestRunTrackKey(const std::string& bestTimeKey) { return bestTimeKey + ".ghost"; }
+std::string bestRunInputKey(const std::string& bestTimeKey) {
+    return bestTimeKey + ".run";
+}
+std::string bestRunTrackKey(const std::string& bestTimeKey) {
+    return bestTimeKey + ".ghost";
+}
 
-BestRunTape::BestRunTape(const std::string& scene, double frameTime, uint32_t seed) : input_(scene, frameTime, seed) {}
+BestRunTape::BestRunTape(const std::string& scene, double frameTime, uint32_t seed)
+    : input_(scene, frameTime, seed) {}
 
-void BestRunTape::levelFrame(const World& world) { input_.frame(world.latestInput(), world.pointerControls()); }
+void BestRunTape::levelFrame(const World& world) {
+    input_.frame(world.latestInput(), world.pointerControls());
+}
 
 void BestRunTape::clockFrame(const GameObject* character) {
     if (track_.size() == kLongestGhostTrack) {
@@ -119,7 +126,8 @@ std::optional<GhostTrack> loadGhostTrack(const Store& store, const std::string& 
     std::optional<GhostTrack> track;
     if (std::optional<std::string> text = store::unpackBytes(*packed, kLongestPackedText, why))
         track = readGhostTrack(*text, why);
-    if (!track) std::cerr << "The best run kept for " << bestTimeKey << " is unusable (" << why << "); no ghost.\n";
+    if (!track)
+        std::cerr << "The best run kept for " << bestTimeKey << " is unusable (" << why << "); no ghost.\n";
     return track;
 }
 
@@ -141,7 +149,8 @@ GameObject& addGhost(World& world, const GameObject& character) {
 }
 
 void poseGhost(GameObject& ghost, const GhostTrack& track, long clockFrame) {
-    const bool onTrack = clockFrame >= 0 && std::size_t(clockFrame) < track.size() && track[std::size_t(clockFrame)].shown;
+    const bool onTrack =
+        clockFrame >= 0 && std::size_t(clockFrame) < track.size() && track[std::size_t(clockFrame)].shown;
     ghost.setActive(onTrack);
     if (!onTrack) return;
     const GhostPose& pose = track[std::size_t(clockFrame)];

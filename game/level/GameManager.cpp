@@ -66,8 +66,10 @@ void GameManager::awake() {
     if (AudioSource* source = gameManagerSound.get()) source->volume = SliderSoundEffectScript::volumeSoundEffect;
 
     scene = world.activeSceneName();
-    if (onBossScene()) bossFinishLevel = readProgress(store, bossChaveLevel, progress::kBossCompletionMark);
-    else startBestRun(world, player);
+    if (onBossScene())
+        bossFinishLevel = readProgress(store, bossChaveLevel, progress::kBossCompletionMark);
+    else
+        startBestRun(world, player);
 }
 
 // A level races its best run: this play is recorded from the first frame, and the best one's ghost

@@ -118,7 +118,8 @@ bool GameManager::awardBossStars() {
     if (bossFinishLevel != 0) return false;
     Store& store = World::current().store();
     // The total grows from what the store holds, whichever scene the game started in.
-    MainMenuScript::starsValue = readProgress(store, progress::kStarsTotal.name, progress::kStarsTotal.kind) + kBossStars;
+    MainMenuScript::starsValue =
+        readProgress(store, progress::kStarsTotal.name, progress::kStarsTotal.kind) + kBossStars;
     store.setInt(progress::kStarsTotal.name, MainMenuScript::starsValue);
     store.setInt(bossChaveLevel, 1);
     return true;

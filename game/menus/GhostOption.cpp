@@ -12,7 +12,9 @@ bool ghostsShown(Store& store) {
 }
 } // namespace
 
-void GhostOption::awake() { showState(ghostsShown(World::current().store())); }
+void GhostOption::awake() {
+    showState(ghostsShown(World::current().store()));
+}
 
 void GhostOption::Toggle() {
     Store& store = World::current().store();

@@ -2,9 +2,9 @@
 
 #include "game/menus/BGSoundScript.hpp"
 #include "game/menus/GhostOption.hpp"
-#include "platform/core/ui/Text.hpp"
 #include "game/menus/OptionsManagerScript.hpp"
 #include "platform/core/AudioSource.hpp"
+#include "platform/core/ui/Text.hpp"
 
 namespace starhop {
 
@@ -27,7 +27,9 @@ void registerMusicAndOptions(ComponentRegistry& r, StaticFields& s) {
         .method("RateUs", &O::RateUs)
         .method("MoreGames", &O::MoreGames);
 
-    r.add<GhostOption>("GhostOption").field("label", &GhostOption::label).method("Toggle", &GhostOption::Toggle);
+    r.add<GhostOption>("GhostOption")
+        .field("label", &GhostOption::label)
+        .method("Toggle", &GhostOption::Toggle);
 }
 
 } // namespace starhop

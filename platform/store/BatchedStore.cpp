@@ -110,7 +110,8 @@ void BatchedStore::tick(double wallSeconds) {
     latestTickSeconds_ = wallSeconds;
     // The first tick starts the clock; a clock set backwards restarts it instead of stalling saves.
     if (!batchStartSeconds_ || wallSeconds < *batchStartSeconds_) batchStartSeconds_ = wallSeconds;
-    if (holds_ == 0 && (!pending_.empty() || !pendingBlobs_.empty()) && wallSeconds - *batchStartSeconds_ >= kBatchIntervalSeconds)
+    if (holds_ == 0 && (!pending_.empty() || !pendingBlobs_.empty()) &&
+        wallSeconds - *batchStartSeconds_ >= kBatchIntervalSeconds)
         flush();
 }
 

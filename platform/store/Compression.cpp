@@ -30,7 +30,8 @@ std::optional<std::string> unpackBytes(std::string_view packed, std::size_t limi
     for (std::size_t i = 0; i < kLengthBytes; ++i)
         length |= uint32_t(uint8_t(packed[i])) << (8 * i);
     if (length > limit) {
-        why = "it claims " + std::to_string(length) + " bytes, more than the " + std::to_string(limit) + " allowed";
+        why = "it claims " + std::to_string(length) + " bytes, more than the " + std::to_string(limit) +
+              " allowed";
         return std::nullopt;
     }
     std::string bytes(length, '\0');

@@ -14,10 +14,14 @@ mkdir -p "$src" "$prefix/lib" "$prefix/include"
 
 fetch_sources() {
   cd "$src"
-  for package in libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image freetype box2d sqlite3 zlib; do
+  for package in libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image freetype box2d sqlite3; do
     ls -d "$src/$package"-[0-9]* >/dev/null 2>&1 || \
       ls -d "$src/${package#lib}"-[0-9]* >/dev/null 2>&1 || apt-get source -qq "$package" >/dev/null
   done
+  # zlib's source as the desktop build's headers have it: the newest one may be on a security
+  # mirror that the machine cannot reach.
+  ls -d "$src"/zlib-[0-9]* >/dev/null 2>&1 || \
+    apt-get source -qq "zlib=$(dpkg-query -W -f='${source:Version}' zlib1g-dev)" >/dev/null
 }
 
 # Compiles the given C files in parallel into one static library.
@@ -82,7 +86,9 @@ FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 MODULES
-  compile_library freetype "-DFT2_BUILD_LIBRARY -DFT_CONFIG_MODULES_H='<web/ftmodule.h>' -I$prefix/include -Iinclude" \
+  # Its gzip support uses the zlib built here, not a second copy of its own.
+  compile_library freetype "-DFT2_BUILD_LIBRARY -DFT_CONFIG_MODULES_H='<web/ftmodule.h>' -DFT_CONFIG_OPTION_SYSTEM_ZLIB \
+    -I$prefix/include -Iinclude" \
     "${modules[@]/#/$dir/src/}"
 }
 
@@ -139,6 +145,7 @@ copy_json() {
 }
 
 fetch_sources
+build_zlib
 build_sdl
 build_mixer
 build_freetype
@@ -146,6 +153,5 @@ build_ttf
 build_image
 build_box2d
 build_sqlite
-build_zlib
 copy_json
 touch "$prefix/.complete"

@@ -67,7 +67,9 @@ TEST_P(PackedBytesRefused, WithAReason) {
     EXPECT_FALSE(why.empty());
 }
 
-std::string packedText() { return store::packBytes(std::string(5000, 'x') + "end"); }
+std::string packedText() {
+    return store::packBytes(std::string(5000, 'x') + "end");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackedBytesRefused,
