@@ -12,6 +12,7 @@
 #include "platform/core/SceneError.hpp"
 #include "platform/core/World.hpp"
 #include "platform/core/anim/Animator.hpp"
+#include "platform/core/ui/Text.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/OpenAddress.hpp"
 
@@ -43,6 +44,7 @@ nlohmann::json objectReport(GameObject& object) {
     }
     if (auto* animator = object.getComponent<Animator>())
         entry["animator"] = {{"state", animator->currentState()}, {"flags", animator->flags()}};
+    if (auto* label = object.getComponent<Text>()) entry["text"] = label->text;
     return entry;
 }
 } // namespace

@@ -102,9 +102,14 @@ InputScript InputScript::parse(const std::string& text) {
             if (w.size() != 4) refuse(lineNumber, "slider takes the name of an object and a value");
             a.name = w[2];
             a.value = number(w[3], lineNumber);
+        } else if (a.control == "seed") {
+            auto seed = w.size() == 3 ? wholeNumber(w[2], kLargestSeed) : std::nullopt;
+            if (!seed)
+                refuse(lineNumber, "seed takes a whole number from 0 to " + std::to_string(kLargestSeed));
+            a.seed = *seed;
         } else {
             refuse(lineNumber,
-                   "unknown control \"" + a.control + "\" (joystick, jump, slide, click, slider)");
+                   "unknown control \"" + a.control + "\" (joystick, jump, slide, click, slider, seed)");
         }
         if (frame)
             script.framed_.emplace(*frame, a);
@@ -138,6 +143,8 @@ InputFrame InputScript::frame(long frameNumber) {
             input.clicks.push_back(a.name);
         else if (a.control == "slider")
             input.sliderValues.emplace_back(a.name, a.value);
+        else if (a.control == "seed")
+            input.drawSeed = uint32_t(a.seed);
     }
     input.axis = axis_;
     return input;

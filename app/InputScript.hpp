@@ -5,6 +5,9 @@
 //   200 slide             press the slide button once
 //   300 click ButtonName  click the button of the object with that name
 //   310 slider Name 0.25  set that slider's value
+//   400 seed 7            the scenes loaded from here on draw as those of a run with seed 7 (the
+//                         first of them as its first scene), so recorded runs strung one after
+//                         another each meet their own draws
 //   @1.25 jump            the same controls at a moment of the run, in seconds: on the first frame
 //                         whose end reaches it (frame N ends at N x the frame time)
 // and three settings of the run, each at most once:
@@ -43,6 +46,7 @@ private:
         std::string control;
         std::string name;
         float value = 0.0f;
+        long seed = 0;
     };
     struct TimedAction {
         double seconds;

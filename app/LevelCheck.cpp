@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <iostream>
 #include <sys/wait.h>
@@ -18,6 +19,10 @@ namespace starhop {
 
 namespace {
 using nlohmann::json;
+
+// The machine is shared with other work; four replays at once take most of the wall time off the
+// whole check without taking it over.
+constexpr std::size_t kChecksAtOnce = 4;
 
 json failedCheck(const std::string& scene, const std::string& problem) {
     return {{"scene", scene}, {"level", true}, {"ok", false}, {"problems", {problem}}};
@@ -32,16 +37,23 @@ nlohmann::ordered_json inReadingOrder(const json& result) {
     return entry;
 }
 
-// Replays the scene in a child process and reads back its result.
-json checkInChild(const std::string& assetsDir, const std::string& scene) {
+// A scene being checked in a child process of its own.
+struct RunningCheck {
+    std::string scene;
+    pid_t child = -1;
+    int channel = -1; // the reading end of the pipe its result comes back on
+};
+
+// Starts the replay of the scene in a child process.
+RunningCheck startCheck(const std::string& assetsDir, const std::string& scene) {
     int channel[2];
-    if (::pipe(channel) != 0) return failedCheck(scene, "cannot start the check");
+    if (::pipe(channel) != 0) return {scene};
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(channel[0]);
         ::close(channel[1]);
-        return failedCheck(scene, "cannot start the check");
+        return {scene};
     }
     if (child == 0) {
         ::close(channel[0]);
@@ -60,19 +72,26 @@ json checkInChild(const std::string& assetsDir, const std::string& scene) {
         ::_exit(0);
     }
     ::close(channel[1]);
+    return {scene, child, channel[0]};
+}
+
+// Reads back the result of a check and waits for its child to end.
+json finishCheck(const RunningCheck& check) {
+    if (check.child < 0) return failedCheck(check.scene, "cannot start the check");
     std::string text;
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+    while ((n = ::read(check.channel, buffer, sizeof buffer)) > 0)
         text.append(buffer, std::size_t(n));
-    ::close(channel[0]);
+    ::close(check.channel);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(check.child, &status, 0);
     if (WIFSIGNALED(status))
-        return failedCheck(scene, "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")");
+        return failedCheck(check.scene,
+                           "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")");
     json result = json::parse(text, nullptr, false);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.is_discarded())
-        return failedCheck(scene, "the check stopped without a result");
+        return failedCheck(check.scene, "the check stopped without a result");
     return result;
 }
 
@@ -84,7 +103,8 @@ void renderSoundsOnce(const std::string& assetsDir) {
     std::error_code error;
     auto silent = audio::AudioDevice::openSilent();
     for (const auto& entry : std::filesystem::directory_iterator(soundsDir, error))
-        if (entry.path().extension() == ".json") silent->load(soundsDir.string(), entry.path().stem().string());
+        if (entry.path().extension() == ".json")
+            silent->load(soundsDir.string(), entry.path().stem().string());
 }
 
 // The levels in the game's order first, then every other scene by name.
@@ -108,8 +128,15 @@ int runLevelCheck(const Options& options) {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     nlohmann::ordered_json refused = nlohmann::ordered_json::array();
     bool allPassed = true;
-    for (const std::string& scene : scenesToCheck(options, assetsDir)) {
-        json result = checkInChild(assetsDir, scene);
+    // Levels are checked a few at a time, each in its own process, and reported in the game's order.
+    const std::vector<std::string> scenes = scenesToCheck(options, assetsDir);
+    std::deque<RunningCheck> running;
+    std::size_t next = 0;
+    for (std::size_t reported = 0; reported < scenes.size(); ++reported) {
+        while (next < scenes.size() && running.size() < kChecksAtOnce)
+            running.push_back(startCheck(assetsDir, scenes[next++]));
+        json result = finishCheck(running.front());
+        running.pop_front();
         const bool ok = result.value("ok", false);
         allPassed = allPassed && ok;
         const bool level = result.value("level", false);

@@ -11,8 +11,15 @@ RunClockReading readRunClock(float contagem) {
 
 std::string runClockText(RunClockReading reading, bool bossScene) {
     if (bossScene) return "---------";
+    long milliseconds = std::lround(reading.milliseconds);
+    int seconds = reading.wholeSeconds;
+    // 999.5 ms and up round to a whole second: it shows as the next second, never as "07:1000".
+    if (milliseconds >= 1000) {
+        milliseconds -= 1000;
+        seconds = (seconds + 1) % 60;
+    }
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%03ld", reading.wholeSeconds, std::lround(reading.milliseconds));
+    std::snprintf(text, sizeof text, "%02d:%03ld", seconds, milliseconds);
     return text;
 }
 

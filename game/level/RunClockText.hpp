@@ -10,8 +10,8 @@ struct RunClockReading {
 };
 
 RunClockReading readRunClock(float contagem);
-// "05:250"; a fraction of 999.5 ms or more rounds up and shows four digits ("59:1000"); boss levels
-// show nine hyphens instead.
+// "05:250"; a fraction of 999.5 ms or more rounds up to the next second (7.9996 s shows "08:000",
+// 59.9996 s "00:000", as the seconds wrap at 60); boss levels show nine hyphens instead.
 std::string runClockText(RunClockReading reading, bool bossScene);
 
 } // namespace starhop

@@ -14,6 +14,10 @@ namespace starhop {
 namespace {
 // Running speed in units per second, whatever the scene says.
 constexpr float kRunSpeed = 5.5f;
+// Upward speed still counted as standing: a character that lands while running can be left
+// rising by a few hundred-thousandths of a unit a second for as long as it runs, which must not
+// keep its jumps from coming back. Rising past a ledge is thousands of times faster.
+constexpr float kRestingRise = 0.001f;
 // Directions shorter than this count as no direction at all.
 constexpr float kShortestDirection = 0.00001f;
 // How long a slide lasts, and how long a crouch holds the character still.
@@ -107,7 +111,7 @@ void Zorv_MovementPlayer::UpdateAnimations() {
 
 void Zorv_MovementPlayer::CheckIfCanJump() {
     float vy = rb ? rb->velocity().y : 0.0f;
-    if ((isGrounded && vy <= 0.0f) || isWallSliding) amountOfJumpsLeft = amountOfJumps;
+    if ((isGrounded && vy <= kRestingRise) || isWallSliding) amountOfJumpsLeft = amountOfJumps;
     canJump = amountOfJumpsLeft >= 0;
 }
 

@@ -28,6 +28,9 @@ public:
     // body a script has moved since the latest step is drawn where the script put it, so a teleport
     // does not sweep across the level.
     DrawnShift shiftOf(const GameObject& object) const;
+    // No shift moves anything farther than this along x or along y (with room for rounding to spare),
+    // so what lies farther than this outside the view stays outside whatever its shift.
+    float farthestShift() const { return farthest_; }
 
 private:
     struct BodyShift {
@@ -35,6 +38,7 @@ private:
         Vec3 pivot; // the body's physics position, which its children turn about
     };
     std::unordered_map<const GameObject*, BodyShift> shifts_;
+    float farthest_ = 0.0f;
 };
 
 } // namespace starhop

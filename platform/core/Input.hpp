@@ -1,6 +1,7 @@
 #pragma once
 // One frame of player input, gathered from the window (touch, mouse, keyboard, controller) or from a
 // recorded input file, and applied by the world at the start of the frame.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct InputFrame {
     bool focusGained = false;
     // A key or a game controller was used: the player plays without touching the screen.
     bool keysUsed = false;
+    // A replayed run asks for the draws of another seed from here on (World::drawFromSeed).
+    std::optional<uint32_t> drawSeed;
 };
 
 } // namespace starhop

@@ -67,7 +67,13 @@ static float snapAngle(float radians) {
 }
 
 Mat3 rotationFromEuler(Vec3 d) {
-    Mat3 r = aboutY(snapAngle(d.y * kDegToRad)) * aboutX(snapAngle(d.x * kDegToRad)) * aboutZ(snapAngle(d.z * kDegToRad));
+    // A turn about z alone (a spinning wheel, a swinging platform) skips the two factors that are the
+    // identity: multiplying by them changes no entry except zeros' signs, which the clean-up below
+    // clears either way.
+    const bool aboutZOnly = d.x == 0.0f && d.y == 0.0f && std::isfinite(d.z);
+    Mat3 r = aboutZOnly ? aboutZ(snapAngle(d.z * kDegToRad))
+                        : aboutY(snapAngle(d.y * kDegToRad)) * aboutX(snapAngle(d.x * kDegToRad)) *
+                              aboutZ(snapAngle(d.z * kDegToRad));
     for (auto& row : r.m)
         for (float& v : row)
             if (std::fabs(v) < 1e-7f) v = 0.0f;
@@ -82,6 +88,10 @@ static float wrapDegrees(float deg) {
 }
 
 Vec3 eulerFromRotation(const Mat3& r) {
+    // A turn about z alone: x and y come out as the zeros they are, signs included, as asin and atan2
+    // would make them, and only z needs working out.
+    if (r.m[1][2] == 0.0f && r.m[0][2] == 0.0f && r.m[2][2] > 0.0f)
+        return {-r.m[1][2], r.m[0][2], wrapDegrees(std::atan2(r.m[1][0], r.m[1][1]) * kRadToDeg)};
     // R = Ry * Rx * Rz, so r[1][2] = -sin(x).
     float sx = -r.m[1][2];
     if (sx > 1.0f) sx = 1.0f;

@@ -15,6 +15,8 @@ struct BodyBinding {
     physics::BodyId body = 0;
     bool dynamic = false;
     bool fixedRotation = true;
+    uint64_t order = 0;  // when it joined the world: bodies are moved to their transforms in this order
+    bool moved = false;  // its transform moved since the last physics step looked at it
     Vec3 syncedPosition;
     float syncedAngle = 0.0f;
     // The pose before the latest physics step, for drawing between steps.

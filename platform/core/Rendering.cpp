@@ -20,17 +20,32 @@ const SpriteRenderer::Placement& SpriteRenderer::placement() const {
     return placement_;
 }
 
+namespace {
+// Whether a square of the given half side about p lies wholly outside the area.
+bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
+    return p.x + halfSide < area.left || p.x - halfSide > area.right || p.y + halfSide < area.bottom ||
+           p.y - halfSide > area.top;
+}
+} // namespace
+
+bool SpriteRenderer::farOutOfView(const DrawContext& ctx) const {
+    if (!viewBox_.known || !(viewBox_.size == size)) {
+        const Placement& at = placement();
+        // Half the sides together reach at least as far as the farthest corner, at any rotation.
+        viewBox_ = {true, size, at.position, 0.5f * (std::fabs(size.x * at.scaleX) + std::fabs(size.y * at.scaleY))};
+    }
+    return outside(viewBox_.centre, viewBox_.reach + ctx.poses.farthestShift(), ctx.visible);
+}
+
 void SpriteRenderer::appendTo(DrawContext& ctx) const {
     const Placement& at = placement();
-    const DrawnShift shift = ctx.poses.shiftOf(gameObject());
-    const Vec3 p = at.position + shift.offset;
     const float width = size.x * at.scaleX;
     const float height = size.y * at.scaleY;
     // Half the sides together reach at least as far as the farthest corner, at any rotation.
     const float reach = 0.5f * (std::fabs(width) + std::fabs(height));
-    if (p.x + reach < ctx.visible.left || p.x - reach > ctx.visible.right || p.y + reach < ctx.visible.bottom ||
-        p.y - reach > ctx.visible.top)
-        return;
+    const DrawnShift shift = ctx.poses.shiftOf(gameObject());
+    const Vec3 p = at.position + shift.offset;
+    if (outside(p, reach, ctx.visible)) return;
     draw::WorldSprite s;
     s.sprite = sprite.name;
     s.x = p.x;

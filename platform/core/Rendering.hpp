@@ -26,7 +26,14 @@ public:
     // Texture scroll (a material offset), in texture repeats.
     Vec2 textureOffset;
 
+    // Most of a long level is far from the camera. True when the sprite lies out of view by more than
+    // any drawn shift could move it, judged from what it kept of its placement: far sprites cost a
+    // look at their size, not at their transform.
+    bool farOutOfView(const DrawContext& ctx) const;
+    // Adds the sprite to the list when it is in view (or only just out of it).
     void appendTo(DrawContext& ctx) const;
+    // Its transform moved: the placement it kept is out of date.
+    void transformMoved() { viewBox_.known = false; }
 
 private:
     // What the sprite takes from its transform, kept until the transform moves.
@@ -38,6 +45,14 @@ private:
     };
     const Placement& placement() const;
     mutable Placement placement_;
+    // The square about its placement that holds it at any rotation, for the size it had then.
+    struct ViewBox {
+        bool known = false;
+        Vec2 size;
+        Vec3 centre;
+        float reach = 0.0f;
+    };
+    mutable ViewBox viewBox_;
 };
 
 class Camera : public Component {

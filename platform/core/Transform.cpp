@@ -7,6 +7,7 @@ namespace starhop {
 void Transform::moved() {
     if (!worldKnown_) return;
     worldKnown_ = false;
+    if (watcher_) watcher_->transformMoved(*this);
     for (Transform* child : children_) child->moved();
 }
 

@@ -10,6 +10,17 @@
 namespace starhop {
 
 class GameObject;
+class Transform;
+
+// Told each time a transform's world values go out of date (it or one of its parents moved), so what
+// follows a transform need not ask it again and again whether it moved.
+class TransformWatcher {
+public:
+    virtual void transformMoved(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
@@ -45,6 +56,10 @@ public:
     // Re-parents; keepWorld keeps the world position and rotation (the local scale stays as it is).
     void setParent(Transform* newParent, bool keepWorld = true);
     GameObject& gameObject() const { return owner_; }
+    // One watcher at a time (null for none). It hears of a move only once the world values have been
+    // asked for since the last one: asking is how a watcher sees what the move did.
+    void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+    TransformWatcher* watcher() const { return watcher_; }
 
 private:
     struct WorldValues {
@@ -60,6 +75,7 @@ private:
     void moved();
 
     GameObject& owner_;
+    TransformWatcher* watcher_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/EventLog.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/Rendering.hpp"
 #include "platform/core/SceneError.hpp"
 #include "platform/core/SceneLimits.hpp"
 #include "platform/core/SceneLoader.hpp"
@@ -53,6 +54,8 @@ World::~World() {
     sequences_.clear();
     for (auto& object : objects_)
         for (auto& c : object->components()) c->onLeaveWorld(*this);
+    // Objects going one by one move the children they leave behind; nobody is watching any more.
+    for (auto& object : objects_) object->transform().setWatcher(nullptr);
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -61,13 +64,18 @@ World::~World() {
 
 bool World::sceneExists(const std::string& name) const { return loader_->sceneExists(name); }
 
+void World::drawFromSeed(uint32_t seed) {
+    settings_.randomSeed = seed;
+    loadsBeforeSeed_ = sceneId_;
+}
+
 void World::loadSceneNow(const std::string& nameOrPath) {
     LoadedScene scene = loader_->loadScene(nameOrPath); // throws before anything is replaced
     paused_ = false;
     unloadScene();
     sceneName_ = scene.name;
     ++sceneId_;
-    random_.reseed(settings_.randomSeed, uint32_t(sceneId_));
+    random_.reseed(settings_.randomSeed, uint32_t(sceneId_ - loadsBeforeSeed_));
     // The scene's physics steps start with its first frame, whatever frame it was opened on: a run
     // recorded from a level's start replays the same after any path through the menus.
     fixedAccumulator_ = 0.0;
@@ -132,8 +140,10 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> tree) {
         object->frameOrder_ = nextFrameOrder_++;
         object->lastActiveInHierarchy_ = object->activeInHierarchy();
         added.push_back(object.get());
-        for (std::size_t i = 0; i < object->components().size(); ++i)
+        for (std::size_t i = 0; i < object->components().size(); ++i) {
             frameLists_.add(frameKeyOf(object->frameOrder_, i), *object->components()[i]);
+            watchSprite(*object->components()[i]);
+        }
         objects_.push_back(std::move(object));
     }
     // Bodies before colliders, so every collider finds the body it belongs to.
@@ -160,6 +170,7 @@ void World::awakeObject(GameObject& object) {
 
 void World::componentAdded(Component& component, std::size_t index) {
     frameLists_.add(frameKeyOf(component.gameObject().frameOrder_, index), component);
+    watchSprite(component);
 }
 
 void World::objectActivated(GameObject& object, bool active) {
@@ -212,6 +223,8 @@ void World::destroyPending() {
         for (GameObject* o : order)
             for (auto& c : o->components()) leaving.insert(c.get());
         frameLists_.removeAll(leaving);
+        for (GameObject* o : order)
+            for (auto& c : o->components()) unwatchSprite(*c);
         sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.handle; }),
                          sequences_.end());
         keptAcrossScenes_.erase(std::remove_if(keptAcrossScenes_.begin(), keptAcrossScenes_.end(),
@@ -311,6 +324,7 @@ void World::runStartSteps() {
 
 void World::runFrame(double measuredSeconds, const InputFrame& input) {
     applyFocusChange(input);
+    if (input.drawSeed) drawFromSeed(*input.drawSeed);
     double dt = settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
     if (paused_) dt = 0.0;
     deltaTime_ = dt;
@@ -351,8 +365,9 @@ void World::fixedStep() {
     forEachActive(frameLists_.fixedUpdate, [](Behaviour& b) {
         if (b.enabled && b.started_) b.fixedUpdate();
     });
-    // Transforms moved by code move their bodies.
-    for (BodyBinding* b : bodies_) {
+    // Transforms moved by code move their bodies. The others stand where their bodies are: only a
+    // dynamic body's pose changes in a step, so only those and the moved ones have a pose to pass on.
+    for (BodyBinding* b : takeMovedBodies()) {
         Vec3 p = b->object->transform().position();
         float angle = b->object->transform().planeAngleDegrees();
         if (!(p == b->syncedPosition) || angle != b->syncedAngle) {
@@ -363,9 +378,12 @@ void World::fixedStep() {
         b->previousPosition = b->syncedPosition;
         b->previousAngle = b->syncedAngle;
     }
+    for (BodyBinding* b : dynamicBodies_) {
+        b->previousPosition = b->syncedPosition;
+        b->previousAngle = b->syncedAngle;
+    }
     physics_->step(kFixedStep);
-    for (BodyBinding* b : bodies_) {
-        if (!b->dynamic) continue;
+    for (BodyBinding* b : dynamicBodies_) {
         physics::Vec2 p = physics_->position(b->body);
         Transform& t = b->object->transform();
         Vec3 now{p.x, p.y, t.position().z};
@@ -417,10 +435,68 @@ void World::dispatchContacts() {
     }
 }
 
-void World::registerBody(BodyBinding* binding) { bodies_.push_back(binding); }
+void World::registerBody(BodyBinding* binding) {
+    binding->order = nextBodyOrder_++;
+    binding->moved = false;
+    if (binding->dynamic) dynamicBodies_.push_back(binding);
+    Transform& transform = binding->object->transform();
+    bodiesByTransform_.emplace(&transform, binding);
+    transform.setWatcher(this);
+}
 
 void World::unregisterBody(BodyBinding* binding) {
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), binding), bodies_.end());
+    dynamicBodies_.erase(std::remove(dynamicBodies_.begin(), dynamicBodies_.end(), binding), dynamicBodies_.end());
+    movedBodies_.erase(std::remove(movedBodies_.begin(), movedBodies_.end(), binding), movedBodies_.end());
+    Transform& transform = binding->object->transform();
+    const auto [from, to] = bodiesByTransform_.equal_range(&transform);
+    for (auto it = from; it != to; ++it)
+        if (it->second == binding) {
+            bodiesByTransform_.erase(it);
+            break;
+        }
+    unwatchIfUnfollowed(transform);
+}
+
+void World::watchSprite(Component& component) {
+    auto* sprite = dynamic_cast<SpriteRenderer*>(&component);
+    if (!sprite) return;
+    spritesByTransform_.emplace(&sprite->transform(), sprite);
+    sprite->transform().setWatcher(this);
+}
+
+void World::unwatchSprite(Component& component) {
+    auto* sprite = dynamic_cast<SpriteRenderer*>(&component);
+    if (!sprite) return;
+    const auto [from, to] = spritesByTransform_.equal_range(&sprite->transform());
+    for (auto it = from; it != to; ++it)
+        if (it->second == sprite) {
+            spritesByTransform_.erase(it);
+            break;
+        }
+    unwatchIfUnfollowed(sprite->transform());
+}
+
+void World::unwatchIfUnfollowed(Transform& transform) {
+    if (!bodiesByTransform_.count(&transform) && !spritesByTransform_.count(&transform)) transform.setWatcher(nullptr);
+}
+
+void World::transformMoved(Transform& transform) {
+    const auto [from, to] = bodiesByTransform_.equal_range(&transform);
+    for (auto it = from; it != to; ++it)
+        if (!it->second->moved) {
+            it->second->moved = true;
+            movedBodies_.push_back(it->second);
+        }
+    const auto [first, last] = spritesByTransform_.equal_range(&transform);
+    for (auto it = first; it != last; ++it) it->second->transformMoved();
+}
+
+std::vector<BodyBinding*> World::takeMovedBodies() {
+    std::vector<BodyBinding*> moved;
+    moved.swap(movedBodies_);
+    std::sort(moved.begin(), moved.end(), [](const BodyBinding* a, const BodyBinding* b) { return a->order < b->order; });
+    for (BodyBinding* b : moved) b->moved = false;
+    return moved;
 }
 
 void World::quit() {

@@ -19,12 +19,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace starhop {
 
 class Behaviour;
 class EventLog;
+class SpriteRenderer;
 class SceneLoader;
 class UiElement;
 struct ObjectTemplate;
@@ -50,7 +52,7 @@ struct WorldSettings {
 
 struct BodyBinding; // physics glue, see Physics2D.hpp
 
-class World {
+class World : private TransformWatcher {
 public:
     static constexpr float kFixedStep = 0.02f;      // physics runs at 50 Hz
     static constexpr int kMaxStepsPerFrame = 8;     // a stalled frame does not spiral
@@ -74,6 +76,9 @@ public:
     const std::string& activeSceneName() const { return sceneName_; }
     // Changes each time a scene is loaded.
     long activeSceneId() const { return sceneId_; }
+    // Scenes loaded from now on draw as those of a run started with this seed: the next one as
+    // its first scene, and so on.
+    void drawFromSeed(uint32_t seed);
     bool sceneExists(const std::string& name) const;
 
     GameObject* findWithTag(const std::string& tag) const;
@@ -157,6 +162,13 @@ private:
     void applyInput(const InputFrame& input);
     void pressNamedControl(const std::string& tag);
     void fixedStep();
+    void transformMoved(Transform& transform) override;
+    void watchSprite(Component& component);
+    void unwatchSprite(Component& component);
+    // The world watches a transform while a body or a sprite follows it.
+    void unwatchIfUnfollowed(Transform& transform);
+    // The bodies whose transforms moved since the last step, in the order they joined the world.
+    std::vector<BodyBinding*> takeMovedBodies();
     void dispatchContacts();
     void resumeSequences();
     void destroyPending();
@@ -176,12 +188,19 @@ private:
     std::vector<ObjectId> keptAcrossScenes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<RunningSequence> sequences_;
-    std::vector<BodyBinding*> bodies_;
+    // Every body by its object's transform, the dynamic ones in the order they joined, and those whose
+    // transforms moved since the last physics step.
+    std::unordered_multimap<const Transform*, BodyBinding*> bodiesByTransform_;
+    std::unordered_multimap<const Transform*, SpriteRenderer*> spritesByTransform_;
+    std::vector<BodyBinding*> dynamicBodies_;
+    std::vector<BodyBinding*> movedBodies_;
+    uint64_t nextBodyOrder_ = 1;
     FrameLists frameLists_;
     uint64_t nextFrameOrder_ = 1;
     std::string sceneName_;
     std::string pendingScene_;
     long sceneId_ = 0;
+    long loadsBeforeSeed_ = 0; // scene loads before the seed in force was given
 
     double deltaTime_ = 0.0;
     double clock_ = 0.0;

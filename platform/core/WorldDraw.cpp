@@ -71,9 +71,20 @@ void World::buildDrawList(draw::DrawList& list) {
         list.camera.background = view->background;
         visible = draw::ViewTransform(list.camera, screen).visibleWorld();
     }
-    DrawnPoses poses(bodies_, float(fixedAccumulator_ / kFixedStep));
+    DrawnPoses poses(dynamicBodies_, float(fixedAccumulator_ / kFixedStep));
     DrawContext ctx{list, screen, poses, visible};
-    forEachActive(frameLists_.sprites, [&](SpriteRenderer& sprite) { sprite.appendTo(ctx); });
+    // Far sprites are passed over before anything of their objects is read.
+    const GameObject* object = nullptr;
+    bool active = false;
+    for (const auto& entry : frameLists_.sprites) {
+        const SpriteRenderer& sprite = *entry.item;
+        if (sprite.farOutOfView(ctx)) continue;
+        if (&sprite.gameObject() != object) {
+            object = &sprite.gameObject();
+            active = object->activeInHierarchy();
+        }
+        if (active) sprite.appendTo(ctx);
+    }
     if (debugOverlay) {
         DebugDraw pen{list.debug};
         forEachActive(frameLists_.behaviours, [&](Behaviour& b) {

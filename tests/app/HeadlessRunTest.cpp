@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedInput{"frameTimeHuge", "1 jump\ndt 1e300\n"},
                       RefusedInput{"frameTimeTwice", "dt 0.02\ndt 0.02\n"},
                       RefusedInput{"framesNegative", "1 jump\nframes -3\n"},
-                      RefusedInput{"framesBeyondALong", "1 jump\nframes 99999999999999999999\n"}),
+                      RefusedInput{"framesBeyondALong", "1 jump\nframes 99999999999999999999\n"},
+                      RefusedInput{"seedControlWithoutSeed", "1 jump\n2 seed\n"},
+                      RefusedInput{"seedControlBeyondAnySeed", "1 jump\n2 seed 2147483648\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct RefusedArguments {

@@ -130,7 +130,8 @@ TEST_F(BrokenAssets, ARunSlowerThanTheThreeStarTimeFails) {
 
 TEST_F(BrokenAssets, ACopiedLevelThatKeptTheOriginalsKeysFails) {
     editLevelOne("\"levelStarsInteiro\": 0", "\"levelStarsInteiro\": 58", "Level59");
-    fs::copy(assets() / "runs/Level01.txt", assets() / "runs/Level59.txt");
+    fs::copy(assets() / "runs/Level01.txt", assets() / "runs/Level59.txt",
+             fs::copy_options::overwrite_existing);
     json level = failedLevel("Level59");
     EXPECT_NE(problemsOf(level).find("GameManager.nomeChave is \"Level01Best\", not \"Level59Best\""),
               std::string::npos)

@@ -102,6 +102,41 @@ TEST(Jumps, LandingGivesTheJumpsBackAndEndsTheSomersault) {
     EXPECT_FALSE(play.animator().GetBool("Flip"));
 }
 
+// A character that lands while running can be left rising by a hair for as long as it runs on (a
+// contact whose normal is a few millionths off the vertical); that is standing, and must give the
+// jumps back. A real rise, as past the lip of a ledge, must not.
+struct RiseRow {
+    const char* name;
+    float rise;
+    int jumpsLeft;
+    friend void PrintTo(const RiseRow& r, std::ostream* out) { *out << r.name; }
+};
+
+class JumpRefill : public testing::TestWithParam<RiseRow> {};
+
+TEST_P(JumpRefill, OnTheGroundWithAnUpwardSpeedOf) {
+    GamePlay play;
+    standOnFlatGround(play);
+    ASSERT_FALSE(HasFatalFailure());
+    play.character().amountOfJumpsLeft = -1;
+    // The frame step reads the speed the last physics step left; a frame without a step sees it as set.
+    bool sawAFrameWithoutAStep = false;
+    for (int i = 0; i < 12 && !sawAFrameWithoutAStep; ++i) {
+        const int steps = play.stepsRun();
+        play.body().setVelocity({0.0f, GetParam().rise});
+        play.frame();
+        sawAFrameWithoutAStep = play.stepsRun() == steps;
+    }
+    ASSERT_TRUE(sawAFrameWithoutAStep);
+    ASSERT_TRUE(play.character().grounded());
+    EXPECT_EQ(play.character().amountOfJumpsLeft, GetParam().jumpsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, JumpRefill,
+                         testing::Values(RiseRow{"aHairLeftByTheContact", 0.0000172f, 1},
+                                         RiseRow{"risingPastALedge", 0.5f, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Jumps, SlidingDownAWallGivesOneJumpBack) {
     GamePlay play;
     constexpr float kWallFace = 2.5f;

@@ -3,12 +3,15 @@
 // and a level that is not in the game greyed out and deaf to a finger.
 #include "LevelSelectScreen.hpp"
 
+#include "game/menus/LevelSelectScript.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/ui/Button.hpp"
 #include "platform/core/ui/Image.hpp"
 #include "platform/core/ui/Text.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace starhop::levelselecttest {
 namespace {
@@ -66,7 +69,15 @@ TEST_F(EntryLooks, CompletedOpenAndClosedLevelsEachLookTheirOwnWay) {
 }
 
 TEST_F(EntryLooks, AnEntryWhoseLevelIsNotInTheGameIsGreyedAndTakesNoFinger) {
-    ASSERT_FALSE(screen.world().sceneExists("Level60"));
+    // Every level is in the game now: the screen opens again with the last entry pointed at a level
+    // number past the last one, the way it looked while its level was still being made.
+    screen.play.loadAssetScene("LevelSelect");
+    auto& scenes = screen.script().cenas;
+    auto last = std::find(scenes.begin(), scenes.end(), "Level60");
+    ASSERT_NE(last, scenes.end());
+    *last = "Level61";
+    screen.play.frame();
+    ASSERT_FALSE(screen.world().sceneExists("Level61"));
     const SeenEntry missing = seen(screen, "EntryLevel60");
     EXPECT_EQ(missing.sprite, "entry_locked");
     EXPECT_FALSE(missing.lockShown);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -67,18 +68,33 @@ INSTANTIATE_TEST_SUITE_P(LevelSelect, BuiltLevelEntry,
                                          EntryCase{"EntryLevel21", "BossScene01Jogadas", "Level21"},
                                          EntryCase{"EntryLevel41", "BossScene02Jogadas", "Level41"}));
 
-class UnbuiltLevelEntry : public testing::TestWithParam<EntryCase> {};
+// Every level of the game is in now, so the entry is pointed at a level number past the last one,
+// the way an entry looked while its level was still being made.
+struct UnbuiltCase {
+    const char* entry;
+    const char* gatingAttempts;
+    const char* scene;   // the level the entry opens in the game
+    const char* missing; // a level the game does not have, put in its place
+
+    friend void PrintTo(const UnbuiltCase& c, std::ostream* out) { *out << c.entry; }
+};
+
+class UnbuiltLevelEntry : public testing::TestWithParam<UnbuiltCase> {};
 
 TEST_P(UnbuiltLevelEntry, SaysTheLevelIsComingInsteadOfLoading) {
     LevelSelectScreen screen;
     screen.enterLevel(GetParam().gatingAttempts);
     screen.open();
+    auto& scenes = screen.script().cenas;
+    auto entry = std::find(scenes.begin(), scenes.end(), GetParam().scene);
+    ASSERT_NE(entry, scenes.end());
+    *entry = GetParam().missing;
     screen.press(GetParam().entry);
     screen.play.frame();
 
     EXPECT_EQ(screen.world().activeSceneName(), "LevelSelect");
     EXPECT_EQ(screen.label("MissingSceneMessage"),
-              std::string(GetParam().scene) + " is not in the game yet - coming soon!");
+              std::string(GetParam().missing) + " is not in the game yet - coming soon!");
     EXPECT_FALSE(screen.warningShown(kCompleteWarning, kCompleteFlag));
 
     screen.waitSeconds(3.1);
@@ -86,8 +102,9 @@ TEST_P(UnbuiltLevelEntry, SaysTheLevelIsComingInsteadOfLoading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelSelect, UnbuiltLevelEntry,
-                         testing::Values(EntryCase{"EntryLevel59", "Level58Jogadas", "Level59"},
-                                         EntryCase{"EntryLevel60", "Level59Jogadas", "Level60"}));
+                         testing::Values(UnbuiltCase{"EntryLevel59", "Level58Jogadas", "Level59", "Level61"},
+                                         UnbuiltCase{"EntryLevel60", "Level59Jogadas", "Level60",
+                                                     "Level62"}));
 
 TEST(LevelSelectLoading, AnEntryWithoutASceneNameSaysSoInsteadOfLoading) {
     LevelSelectScreen screen;

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClockCase{"start", 0.0f, "00:000"}, ClockCase{"quarter", 5.25f, "05:250"},
                     ClockCase{"pastAMinuteWraps", 65.04f, "05:040"},
                     ClockCase{"fractionBelowHalfMs", 12.9994f, "12:999"},
-                    ClockCase{"justShortOfAMinuteRoundsUpToFourDigits", 59.9996f, "59:1000"},
+                    ClockCase{"justShortOfAMinuteRoundsUpAndWraps", 59.9996f, "00:000"},
+                    ClockCase{"justShortOfASecondRoundsUpToIt", 7.9996f, "08:000"},
                     ClockCase{"exactMinuteWrapsToZero", 60.0f, "00:000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -47,8 +48,8 @@ TEST_P(RunClockRounding, RoundsTheFractionToWholeMilliseconds) {
 
 INSTANTIATE_TEST_SUITE_P(Clock, RunClockRounding,
                          testing::Values(ReadingCase{"justBelowHalf", {7, 999.49f}, "07:999"},
-                                         ReadingCase{"exactlyHalf", {7, 999.5f}, "07:1000"},
-                                         ReadingCase{"aboveHalf", {59, 999.6f}, "59:1000"},
+                                         ReadingCase{"exactlyHalfCarriesIntoTheSeconds", {7, 999.5f}, "08:000"},
+                                         ReadingCase{"aboveHalfCarriesAndWraps", {59, 999.6f}, "00:000"},
                                          ReadingCase{"smallFractionKeepsThreeDigits", {3, 4.4f}, "03:004"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

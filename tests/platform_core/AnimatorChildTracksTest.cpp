@@ -15,24 +15,23 @@ json rigScene() {
                {"position", {1, 1}},
                {"components", {{{"type", "Animator"}, {"controller", "rig"}}}},
                {"children",
-                {{{"name", "Saw"},
-                  {"components", {{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}}}}},
+                {{{"name", "Saw"}, {"components", {{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}}}}},
                  {{"name", "Arm"}}}}}}}};
 }
 
 json rigAnimations(const json& clip) {
-    return {{"states", {{{"name", "Swing"}, {"when", {{"Swing", true}}}, {"clip", "swing"}}, {{"name", "Rest"}}}},
-            {"clips", {{"swing", clip}}}};
+    return {
+        {"states", {{{"name", "Swing"}, {"when", {{"Swing", true}}}, {"clip", "swing"}}, {{"name", "Rest"}}}},
+        {"clips", {{"swing", clip}}}};
 }
 
 class AnimatorChildTracks : public CoreWorld {};
 
 TEST_F(AnimatorChildTracks, MovesAndTurnsChildrenWhileTheObjectStays) {
-    assets.write("animations/rig.json",
-                 rigAnimations(json::parse(R"({"loop": false,
+    assets.write("animations/rig.json", rigAnimations(json::parse(R"({"loop": false,
                                                "childPosition": {"Saw": [[0, [0, 0]], [1, [4, -2]]]},
                                                "childRotationZ": {"Arm": [[0, 0], [1, 90]]}})"))
-                     .dump());
+                                            .dump());
     load(rigScene());
     component<Animator>("Rig").SetBool("Swing", true);
     frames(31); // the state starts on the first frame, then half a second of clip
@@ -46,7 +45,8 @@ TEST_F(AnimatorChildTracks, MovesAndTurnsChildrenWhileTheObjectStays) {
 }
 
 TEST_F(AnimatorChildTracks, ATrackWithoutKeysIsRefused) {
-    assets.write("animations/rig.json", rigAnimations(json::parse(R"({"childPosition": {"Saw": []}})")).dump());
+    assets.write("animations/rig.json",
+                 rigAnimations(json::parse(R"({"childPosition": {"Saw": []}})")).dump());
     try {
         load(rigScene());
         FAIL() << "loaded";

@@ -188,6 +188,14 @@ try {
   if ((await clockText()) !== pausedAt) fail(`the run clock went on behind a hidden page: ${pausedAt} then ${await clockText()}`);
   await page.screenshot({ path: join(shotsFolder, 'paused.png') });
   console.log(`web test: a hidden page paused the level at ${pausedAt}`);
+
+  // Held upright, the phone is asked to turn; sideways again, the game is back.
+  await page.setViewportSize({ width: phone.height, height: phone.width });
+  const hint = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+  if ((await hint()) === 'none') fail('a phone held upright is not asked to turn');
+  await page.screenshot({ path: join(shotsFolder, 'portrait.png') });
+  await page.setViewportSize(phone);
+  if ((await hint()) !== 'none') fail('the turn hint stays over the game held sideways');
   await context.close();
 } finally {
   await browser.close();

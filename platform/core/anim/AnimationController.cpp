@@ -50,7 +50,8 @@ Vec3 vecFrom(const json& v, const std::string& where) {
     return {numberFrom(v[0], where), numberFrom(v[1], where), v.size() == 3 ? numberFrom(v[2], where) : 0.0f};
 }
 
-template <class V, class Read> std::vector<Key<V>> keysFrom(const json& v, const std::string& where, Read read) {
+template <class V, class Read>
+std::vector<Key<V>> keysFrom(const json& v, const std::string& where, Read read) {
     if (!v.is_array()) refuse(where, "keys are an array of [time, value]");
     std::vector<Key<V>> keys;
     for (auto& k : v) {
@@ -63,7 +64,8 @@ template <class V, class Read> std::vector<Key<V>> keysFrom(const json& v, const
 
 // {"childName": [[time, value], ...], ...}; a track with no keys would have nothing to play.
 template <class V, class Read>
-std::vector<ChildTrack<V>> childTracksFrom(const json& clip, const char* entry, const std::string& where, Read read) {
+std::vector<ChildTrack<V>> childTracksFrom(const json& clip, const char* entry, const std::string& where,
+                                           Read read) {
     std::vector<ChildTrack<V>> tracks;
     if (!clip.contains(entry)) return tracks;
     const std::string at = where + "." + entry;
@@ -75,15 +77,18 @@ std::vector<ChildTrack<V>> childTracksFrom(const json& clip, const char* entry, 
     return tracks;
 }
 
-template <class V> float lastTime(const std::vector<Key<V>>& keys) { return keys.empty() ? 0.0f : keys.back().time; }
+template <class V> float lastTime(const std::vector<Key<V>>& keys) {
+    return keys.empty() ? 0.0f : keys.back().time;
+}
 
 AnimationClip clipFrom(const json& v, const std::string& where) {
-    static const std::vector<std::string> known = {"sprites",     "fps",           "loop",          "length",
-                                                   "color",       "position",      "scale",         "rotationZ",
-                                                   "childActive", "childPosition", "childRotationZ"};
+    static const std::vector<std::string> known = {
+        "sprites", "fps",       "loop",        "length",        "color",         "position",
+        "scale",   "rotationZ", "childActive", "childPosition", "childRotationZ"};
     if (!v.is_object()) refuse(where, "a clip is an object");
     for (auto& [key, value] : v.items())
-        if (std::find(known.begin(), known.end(), key) == known.end()) refuse(where, "unknown clip entry \"" + key + "\"");
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            refuse(where, "unknown clip entry \"" + key + "\"");
     AnimationClip clip;
     if (v.contains("sprites")) {
         if (!v["sprites"].is_array()) refuse(where, "\"sprites\" is an array of sprite names");
@@ -108,15 +113,19 @@ AnimationClip clipFrom(const json& v, const std::string& where) {
     if (v.contains("color")) clip.color = keysFrom<draw::Color>(v["color"], where + ".color", colorFrom);
     if (v.contains("position")) clip.position = keysFrom<Vec3>(v["position"], where + ".position", vecFrom);
     if (v.contains("scale")) clip.scale = keysFrom<Vec3>(v["scale"], where + ".scale", vecFrom);
-    if (v.contains("rotationZ")) clip.rotationZ = keysFrom<float>(v["rotationZ"], where + ".rotationZ", readFloat);
+    if (v.contains("rotationZ"))
+        clip.rotationZ = keysFrom<float>(v["rotationZ"], where + ".rotationZ", readFloat);
     clip.childActive = childTracksFrom<bool>(v, "childActive", where, readBool);
     clip.childPosition = childTracksFrom<Vec3>(v, "childPosition", where, vecFrom);
     clip.childRotationZ = childTracksFrom<float>(v, "childRotationZ", where, readFloat);
     float length = std::max({lastTime(clip.color), lastTime(clip.position), lastTime(clip.scale),
                              lastTime(clip.rotationZ), clip.sprites.size() / clip.fps});
-    for (auto& track : clip.childActive) length = std::max(length, lastTime(track.keys));
-    for (auto& track : clip.childPosition) length = std::max(length, lastTime(track.keys));
-    for (auto& track : clip.childRotationZ) length = std::max(length, lastTime(track.keys));
+    for (auto& track : clip.childActive)
+        length = std::max(length, lastTime(track.keys));
+    for (auto& track : clip.childPosition)
+        length = std::max(length, lastTime(track.keys));
+    for (auto& track : clip.childRotationZ)
+        length = std::max(length, lastTime(track.keys));
     clip.length = length;
     if (v.contains("length")) clip.length = readFloat(v["length"], where);
     return clip;
