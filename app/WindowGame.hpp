@@ -3,7 +3,7 @@
 // loop and a browser's scheduler can both drive it.
 #include "app/CommandLine.hpp"
 #include "app/InputScript.hpp"
-#include "app/RunRecorder.hpp"
+#include "game/level/RunRecorder.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/draw/DrawList.hpp"
 

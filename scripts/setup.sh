@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; skips what is already there.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev
-          libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+          libsqlite3-dev zlib1g-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
           fonts-dejavu-core fonts-dotgothic16 xvfb xauth libcpp-httplib-dev libpqxx-dev postgresql)
 missing=()
 for p in "${packages[@]}"; do

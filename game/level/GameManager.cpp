@@ -37,7 +37,8 @@ void GameManager::awake() {
     if (Text* label = deaths_text.get()) label->text = "\u221e";
     deaths = 0;
 
-    if (GameObject* player = world.findWithTag("Player")) {
+    GameObject* player = world.findWithTag("Player");
+    if (player) {
         Vec3 start = player->transform().position();
         if (posicoes_player.size() < 3) posicoes_player.resize(3);
         posicoes_player[0] = start.x;
@@ -65,7 +66,33 @@ void GameManager::awake() {
     if (AudioSource* source = gameManagerSound.get()) source->volume = SliderSoundEffectScript::volumeSoundEffect;
 
     scene = world.activeSceneName();
-    if (onBossScene()) bossFinishLevel = readProgress(store, bossChaveLevel, progress::kBossCompletionMark);
+    if (onBossScene())
+        bossFinishLevel = readProgress(store, bossChaveLevel, progress::kBossCompletionMark);
+    else
+        startBestRun(world, player);
+}
+
+// A level races its best run: this play is recorded from the first frame, and the best one's ghost
+// is shown when the player wants it.
+void GameManager::startBestRun(World& world, GameObject* character) {
+    const WorldSettings& settings = world.settings();
+    tape_ = std::make_unique<BestRunTape>(scene, settings.fixedFrameTime, settings.randomSeed);
+    character_ = Ref<GameObject>(character);
+    if (!character || nomeChave.empty()) return;
+    Store& store = world.store();
+    if (readProgress(store, progress::kGhostShown.name, progress::kGhostShown.kind) == 0) return;
+    ghostTrack_ = loadGhostTrack(store, nomeChave);
+    if (!ghostTrack_) return;
+    GameObject& ghost = addGhost(world, *character);
+    poseGhost(ghost, *ghostTrack_, 0);
+    ghost_ = Ref<GameObject>(&ghost);
+}
+
+void GameManager::followBestRun(World& world) {
+    // A character put back after a death or a teleport is a new object.
+    if (!character_.get()) character_ = Ref<GameObject>(world.findWithTag("Player"));
+    tape_->clockFrame(character_.get());
+    if (GameObject* ghost = ghost_.get()) poseGhost(*ghost, *ghostTrack_, clockFrames_);
 }
 
 // ---------------------------------------------------------------- frame step
@@ -73,9 +100,15 @@ void GameManager::awake() {
 void GameManager::update() {
     World& world = World::current();
     scene = world.activeSceneName();
+    if (tape_) tape_->levelFrame(world);
     if (!Zorv_MovementPlayer::gameOver && !dead_state) {
         contagem += world.deltaTime();
         if (jogadas == 1 && !onBossScene()) best_float += world.deltaTime();
+        // A paused game's frames do not move the clock, nor the ghost.
+        if (world.deltaTime() > 0.0f) {
+            if (tape_) followBestRun(world);
+            ++clockFrames_;
+        }
     }
     RunClockReading reading = readRunClock(contagem);
     contagem_inteiro = reading.wholeSeconds;

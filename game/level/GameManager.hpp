@@ -3,10 +3,13 @@
 // the shared effects audio source, the fade), the run clock and its display, the completion with its
 // result screen and stars, and the ways out of the level. One per playable scene, on the object
 // tagged "GameController".
+#include "game/level/BestRunGhost.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/FieldTypes.hpp"
 #include "platform/core/Handle.hpp"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,8 @@ public:
     void onApplicationQuit() override;
 
     float runClock() const { return contagem; }
+    // Frames the run clock has run; the best run's ghost shows its pose of this frame.
+    long runClockFrames() const { return clockFrames_; }
 
 private:
     bool onBossScene() const;
@@ -108,10 +113,17 @@ private:
     void recreateLevelObjects();
     void recreateCharacterAt(Vec3 position, const SoundRef& arrival);
     void playStarChime(int stars);
+    void startBestRun(World& world, GameObject* character);
+    void followBestRun(World& world);
 
     float contagem = 0.0f;
     int contagem_best = 0;
     std::string scene;
+    long clockFrames_ = 0;
+    std::unique_ptr<BestRunTape> tape_;  // this play, kept if it is the best
+    std::optional<GhostTrack> ghostTrack_;
+    Ref<GameObject> ghost_;
+    Ref<GameObject> character_;
 };
 
 } // namespace starhop

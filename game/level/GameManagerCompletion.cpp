@@ -80,6 +80,7 @@ void GameManager::showResultTexts() {
         if (contagem <= best_float) {
             best_float = contagem;
             store.setFloat(nomeChave, best_float);
+            if (tape_) tape_->keepAsBest(store, nomeChave);
         }
         contagem_best = readRunClock(best_float).wholeSeconds;
         if (Text* label = best_texttmp.get()) label->text = resultTimeText(best_float);
@@ -117,7 +118,8 @@ bool GameManager::awardBossStars() {
     if (bossFinishLevel != 0) return false;
     Store& store = World::current().store();
     // The total grows from what the store holds, whichever scene the game started in.
-    MainMenuScript::starsValue = readProgress(store, progress::kStarsTotal.name, progress::kStarsTotal.kind) + kBossStars;
+    MainMenuScript::starsValue =
+        readProgress(store, progress::kStarsTotal.name, progress::kStarsTotal.kind) + kBossStars;
     store.setInt(progress::kStarsTotal.name, MainMenuScript::starsValue);
     store.setInt(bossChaveLevel, 1);
     return true;

@@ -48,6 +48,9 @@ inline constexpr FixedProgressKey<int32_t> kStarsTotal{
 inline constexpr FixedProgressKey<float> kMusicVolume{"SlideMusic", {0.5f}};
 inline constexpr FixedProgressKey<float> kEffectsVolume{"SlideSoundEffect", {1.0f}};
 
+// 1 (or missing) while levels show the ghost of their best run, 0 once the player switched it off.
+inline constexpr FixedProgressKey<int32_t> kGhostShown{"GhostShown", {1, WhenMissing::ReadAsDefault, 0, 1}};
+
 // The player's own touch layout: 1 once the player has placed the controls, 0 (or missing) for the
 // default layout, which follows the screen. A reset writes 0 and leaves the places below unused.
 inline constexpr FixedProgressKey<int32_t> kTouchLayoutOwn{"TouchLayoutOwn",

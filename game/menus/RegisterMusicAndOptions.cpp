@@ -1,8 +1,10 @@
 #include "game/menus/RegisterMusicAndOptions.hpp"
 
 #include "game/menus/BGSoundScript.hpp"
+#include "game/menus/GhostOption.hpp"
 #include "game/menus/OptionsManagerScript.hpp"
 #include "platform/core/AudioSource.hpp"
+#include "platform/core/ui/Text.hpp"
 
 namespace starhop {
 
@@ -24,6 +26,10 @@ void registerMusicAndOptions(ComponentRegistry& r, StaticFields& s) {
         .method("CreditButton", &O::CreditButton)
         .method("RateUs", &O::RateUs)
         .method("MoreGames", &O::MoreGames);
+
+    r.add<GhostOption>("GhostOption")
+        .field("label", &GhostOption::label)
+        .method("Toggle", &GhostOption::Toggle);
 }
 
 } // namespace starhop

@@ -133,6 +133,8 @@ public:
     bool keysInUse() const { return keysInUse_; }
     // What the pointers did to the screen controls in the latest frame (for recording a run).
     const PointerControls& pointerControls() const { return pointerControls_; }
+    // The input the latest frame was fed (for recording a run).
+    const InputFrame& latestInput() const { return latestInput_; }
 
     // --- engine internals used by components ---
     void startSequence(Behaviour& owner, const std::string& name, Sequence sequence);
@@ -212,6 +214,7 @@ private:
     std::map<long, Ref<UiElement>> pointerCaptures_; // finger (or mouse) -> the element it pressed
     std::set<std::string> unknownSequencesSaid_;     // "Type.name" already reported
     PointerControls pointerControls_;
+    InputFrame latestInput_;
 };
 
 } // namespace starhop

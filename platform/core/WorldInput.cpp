@@ -68,6 +68,7 @@ void World::applyFocusChange(const InputFrame& input) {
 }
 
 void World::applyInput(const InputFrame& input) {
+    latestInput_ = input;
     axis_ = input.axis;
     backPressed_ = input.backPresses > 0;
     if (input.keysUsed) keysInUse_ = true;

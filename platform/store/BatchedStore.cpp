@@ -20,8 +20,8 @@ bool sameStoredValue(const StoredValue& a, const StoredValue& b) {
 
 } // namespace
 
-BatchedStore::BatchedStore(ValueMap values, std::unique_ptr<ProgressDatabase> database)
-    : values_(std::move(values)), database_(std::move(database)) {}
+BatchedStore::BatchedStore(ValueMap values, BlobMap blobs, std::unique_ptr<ProgressDatabase> database)
+    : values_(std::move(values)), blobs_(std::move(blobs)), database_(std::move(database)) {}
 
 BatchedStore::~BatchedStore() {
     flushBeforeExit();
@@ -54,6 +54,18 @@ void BatchedStore::setFloat(const std::string& key, float value) {
     set(key, {true, 0, value});
 }
 
+std::optional<std::string> BatchedStore::getBlob(const std::string& key) const {
+    const auto found = blobs_.find(key);
+    if (found == blobs_.end()) return std::nullopt;
+    return found->second;
+}
+
+void BatchedStore::setBlob(const std::string& key, std::string bytes) {
+    if (const auto found = blobs_.find(key); found != blobs_.end() && found->second == bytes) return;
+    blobs_[key] = std::move(bytes);
+    pendingBlobs_.insert(key);
+}
+
 void BatchedStore::set(const std::string& key, StoredValue value) {
     // A slider followed every frame sets its value again and again; only a change is worth a write.
     if (const auto found = values_.find(key); found != values_.end() && sameStoredValue(found->second, value))
@@ -71,13 +83,13 @@ bool BatchedStore::flushBeforeExit() {
 }
 
 bool BatchedStore::write(ProgressDatabase::Patience patience) {
-    if (pending_.empty()) return true;
+    if (pending_.empty() && pendingBlobs_.empty()) return true;
     // The interval restarts even when the write fails, so a broken disk is retried once per batch,
     // not every frame.
     batchStartSeconds_ = latestTickSeconds_;
     if (database_) {
         std::string error;
-        if (!database_->write(values_, pending_, patience, error)) {
+        if (!database_->write({values_, pending_, blobs_, pendingBlobs_}, patience, error)) {
             // Once per run of failures: a full disk would otherwise repeat this line every interval.
             if (!lastWriteFailed_)
                 std::cerr << "Could not save progress to " << database_->path() << " (" << error
@@ -90,6 +102,7 @@ bool BatchedStore::write(ProgressDatabase::Patience patience) {
         ++diskWrites_;
     }
     pending_.clear();
+    pendingBlobs_.clear();
     return true;
 }
 
@@ -97,7 +110,8 @@ void BatchedStore::tick(double wallSeconds) {
     latestTickSeconds_ = wallSeconds;
     // The first tick starts the clock; a clock set backwards restarts it instead of stalling saves.
     if (!batchStartSeconds_ || wallSeconds < *batchStartSeconds_) batchStartSeconds_ = wallSeconds;
-    if (holds_ == 0 && !pending_.empty() && wallSeconds - *batchStartSeconds_ >= kBatchIntervalSeconds)
+    if (holds_ == 0 && (!pending_.empty() || !pendingBlobs_.empty()) &&
+        wallSeconds - *batchStartSeconds_ >= kBatchIntervalSeconds)
         flush();
 }
 

@@ -16,7 +16,7 @@ constexpr double kBatchIntervalSeconds = 2.0;
 class BatchedStore final : public Store {
 public:
     // Without a database the store keeps values in memory only, and flushing just forgets the changes.
-    BatchedStore(ValueMap values, std::unique_ptr<ProgressDatabase> database);
+    BatchedStore(ValueMap values, BlobMap blobs, std::unique_ptr<ProgressDatabase> database);
     ~BatchedStore() override;
 
     bool hasKey(const std::string& key) const override;
@@ -25,6 +25,8 @@ public:
     float getFloat(const std::string& key) const override;
     void setInt(const std::string& key, int32_t value) override;
     void setFloat(const std::string& key, float value) override;
+    std::optional<std::string> getBlob(const std::string& key) const override;
+    void setBlob(const std::string& key, std::string bytes) override;
 
     void flush() override;
     bool flushBeforeExit() override;
@@ -45,6 +47,8 @@ private:
 
     ValueMap values_;
     std::set<std::string> pending_;
+    BlobMap blobs_;
+    std::set<std::string> pendingBlobs_;
     std::unique_ptr<ProgressDatabase> database_;
     std::size_t diskWrites_ = 0;
     std::optional<double> latestTickSeconds_;

@@ -31,6 +31,11 @@ constexpr std::array<const char*, 4> kColumns = {"key", "kind", "int_value", "fl
 constexpr const char* kSelectRows = "SELECT key, kind, int_value, float_value FROM progress";
 constexpr const char* kUpsertRow =
     "INSERT OR REPLACE INTO progress(key, kind, int_value, float_value) VALUES(?1, ?2, ?3, ?4)";
+// Byte strings live in a table of their own, so the progress table keeps its shape on older files.
+constexpr const char* kCreateBlobTable = "CREATE TABLE blobs(key TEXT PRIMARY KEY, bytes BLOB NOT NULL)";
+constexpr std::array<const char*, 2> kBlobColumns = {"key", "bytes"};
+constexpr const char* kSelectBlobs = "SELECT key, bytes FROM blobs";
+constexpr const char* kUpsertBlob = "INSERT OR REPLACE INTO blobs(key, bytes) VALUES(?1, ?2)";
 
 struct Problem {
     ProgressDatabase::OpenStatus status;
@@ -65,9 +70,11 @@ std::optional<Problem> prepare(sqlite3* connection, const char* sql, ProgressDat
     return std::nullopt;
 }
 
-std::optional<Problem> readColumnNames(sqlite3* connection, std::vector<std::string>& names) {
+std::optional<Problem> readColumnNames(sqlite3* connection, const std::string& table,
+                                       std::vector<std::string>& names) {
     ProgressDatabase::Statement statement;
-    if (auto problem = prepare(connection, "PRAGMA table_info(progress)", statement)) return problem;
+    const std::string query = "PRAGMA table_info(" + table + ")";
+    if (auto problem = prepare(connection, query.c_str(), statement)) return problem;
     int code;
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
         const unsigned char* name = sqlite3_column_text(statement.get(), 1);
@@ -77,16 +84,18 @@ std::optional<Problem> readColumnNames(sqlite3* connection, std::vector<std::str
     return std::nullopt;
 }
 
-std::optional<Problem> ensureTable(sqlite3* connection) {
+template <std::size_t N>
+std::optional<Problem> ensureTable(sqlite3* connection, const std::string& table, const char* create,
+                                   const std::array<const char*, N>& columns) {
     std::vector<std::string> names;
-    if (auto problem = readColumnNames(connection, names)) return problem;
+    if (auto problem = readColumnNames(connection, table, names)) return problem;
     if (names.empty()) {
-        const int code = sqlite3_exec(connection, kCreateTable, nullptr, nullptr, nullptr);
+        const int code = sqlite3_exec(connection, create, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return sqliteProblem(connection, code);
         return std::nullopt;
     }
-    if (!std::equal(names.begin(), names.end(), kColumns.begin(), kColumns.end()))
-        return badFile("the progress table has unexpected columns");
+    if (!std::equal(names.begin(), names.end(), columns.begin(), columns.end()))
+        return badFile("the " + table + " table has unexpected columns");
     return std::nullopt;
 }
 
@@ -108,6 +117,23 @@ std::optional<Problem> loadRows(sqlite3* connection, ValueMap& values) {
         else
             value.intValue = number;
         values[reinterpret_cast<const char*>(key)] = value;
+    }
+    if (code != SQLITE_DONE) return sqliteProblem(connection, code);
+    return std::nullopt;
+}
+
+std::optional<Problem> loadBlobs(sqlite3* connection, BlobMap& blobs) {
+    ProgressDatabase::Statement statement;
+    if (auto problem = prepare(connection, kSelectBlobs, statement)) return problem;
+    sqlite3_stmt* row = statement.get();
+    int code;
+    while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(row, 0);
+        if (!key || sqlite3_column_type(row, 1) != SQLITE_BLOB)
+            return badFile("the blobs table has a row the game did not write");
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
+        const int size = sqlite3_column_bytes(row, 1);
+        blobs[reinterpret_cast<const char*>(key)] = std::string(bytes, bytes + size);
     }
     if (code != SQLITE_DONE) return sqliteProblem(connection, code);
     return std::nullopt;
@@ -152,8 +178,9 @@ void ProgressDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) co
     sqlite3_finalize(statement);
 }
 
-ProgressDatabase::ProgressDatabase(std::string path, Connection connection, Statement upsert)
-    : path_(std::move(path)), connection_(std::move(connection)), upsert_(std::move(upsert)) {}
+ProgressDatabase::ProgressDatabase(std::string path, Connection connection, Statement upsert, Statement upsertBlob)
+    : path_(std::move(path)), connection_(std::move(connection)), upsert_(std::move(upsert)),
+      upsertBlob_(std::move(upsertBlob)) {}
 
 ProgressDatabase::OpenResult ProgressDatabase::open(const std::string& path) {
     namespace fs = std::filesystem;
@@ -190,12 +217,19 @@ ProgressDatabase::OpenResult ProgressDatabase::openFile(const std::string& path,
 
     // sqlite3_open_v2 reads nothing, so garbage only shows up once these statements touch the file.
     ValueMap values;
-    std::optional<Problem> problem = ensureTable(raw);
+    BlobMap blobs;
+    std::optional<Problem> problem = ensureTable(raw, "progress", kCreateTable, kColumns);
     if (!problem) problem = loadRows(raw, values);
     if (!problem && sqlite3_db_readonly(raw, "main") == 1)
         problem = Problem{OpenStatus::Failed, "the file is read-only"};
+    // Only once the progress is known good may an older file gain the blobs table: a file moved aside
+    // is kept exactly as it was found.
+    if (!problem) problem = ensureTable(raw, "blobs", kCreateBlobTable, kBlobColumns);
+    if (!problem) problem = loadBlobs(raw, blobs);
     Statement upsert;
+    Statement upsertBlob;
     if (!problem) problem = prepare(raw, kUpsertRow, upsert);
+    if (!problem) problem = prepare(raw, kUpsertBlob, upsertBlob);
     if (problem) {
         // A file this call created cannot be somebody's damaged progress.
         if (!existed) problem->status = OpenStatus::Failed;
@@ -205,23 +239,33 @@ ProgressDatabase::OpenResult ProgressDatabase::openFile(const std::string& path,
     OpenResult result;
     result.status = OpenStatus::Opened;
     result.values = std::move(values);
-    result.database.reset(new ProgressDatabase(path, std::move(connection), std::move(upsert)));
+    result.blobs = std::move(blobs);
+    result.database.reset(
+        new ProgressDatabase(path, std::move(connection), std::move(upsert), std::move(upsertBlob)));
     return result;
 }
 
-bool ProgressDatabase::write(const ValueMap& values, const std::set<std::string>& keys, Patience patience,
-                             std::string& error) {
+bool ProgressDatabase::write(const Changes& changes, Patience patience, std::string& error) {
     sqlite3* connection = connection_.get();
     sqlite3_stmt* upsert = upsert_.get();
+    sqlite3_stmt* upsertBlob = upsertBlob_.get();
     sqlite3_busy_timeout(connection,
                          patience == Patience::Moment ? kMomentWaitMilliseconds : kExitWaitMilliseconds);
     // IMMEDIATE takes the write lock up front, so a busy file fails here instead of halfway through.
     if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return abandonTransaction(connection, error);
-    for (const std::string& key : keys) {
-        bindRow(upsert, key, values.at(key));
+    for (const std::string& key : changes.keys) {
+        bindRow(upsert, key, changes.values.at(key));
         const bool stored = sqlite3_step(upsert) == SQLITE_DONE;
         sqlite3_reset(upsert); // keeps the step's error message for abandonTransaction
+        if (!stored) return abandonTransaction(connection, error);
+    }
+    for (const std::string& key : changes.blobKeys) {
+        const std::string& bytes = changes.blobs.at(key);
+        sqlite3_bind_text(upsertBlob, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(upsertBlob, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+        const bool stored = sqlite3_step(upsertBlob) == SQLITE_DONE;
+        sqlite3_reset(upsertBlob);
         if (!stored) return abandonTransaction(connection, error);
     }
     if (sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)

@@ -28,6 +28,7 @@ public:
         OpenStatus status = OpenStatus::Failed;
         std::unique_ptr<ProgressDatabase> database; // set when Opened
         ValueMap values;                            // every saved row, when Opened
+        BlobMap blobs;                              // every saved byte string, when Opened
         std::string error;                          // why not, when not Opened
     };
 
@@ -35,9 +36,16 @@ public:
     ProgressDatabase(const ProgressDatabase&) = delete;
     ProgressDatabase& operator=(const ProgressDatabase&) = delete;
 
-    // Saves the values of the given keys in one transaction. On failure nothing is saved and the
-    // reason is returned in error.
-    bool write(const ValueMap& values, const std::set<std::string>& keys, Patience patience, std::string& error);
+    // What one write saves: the values and byte strings of the given keys.
+    struct Changes {
+        const ValueMap& values;
+        const std::set<std::string>& keys;
+        const BlobMap& blobs;
+        const std::set<std::string>& blobKeys;
+    };
+    // Saves the changes in one transaction. On failure nothing is saved and the reason is returned
+    // in error.
+    bool write(const Changes& changes, Patience patience, std::string& error);
 
     const std::string& path() const { return path_; }
 
@@ -51,12 +59,13 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 private:
-    ProgressDatabase(std::string path, Connection connection, Statement upsert);
+    ProgressDatabase(std::string path, Connection connection, Statement upsert, Statement upsertBlob);
     static OpenResult openFile(const std::string& path, bool existed);
 
     std::string path_;
     Connection connection_; // declared first so it is closed after the statement is finalized
     Statement upsert_;
+    Statement upsertBlob_;
 };
 
 } // namespace starhop::store

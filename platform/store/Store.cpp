@@ -12,7 +12,8 @@ namespace starhop {
 namespace {
 
 std::unique_ptr<Store> storeOver(store::ProgressDatabase::OpenResult& opened) {
-    return std::make_unique<store::BatchedStore>(std::move(opened.values), std::move(opened.database));
+    return std::make_unique<store::BatchedStore>(std::move(opened.values), std::move(opened.blobs),
+                                                 std::move(opened.database));
 }
 
 } // namespace
@@ -59,7 +60,7 @@ std::unique_ptr<Store> Store::open(const std::string& path) {
 }
 
 std::unique_ptr<Store> Store::openInMemory() {
-    return std::make_unique<store::BatchedStore>(store::ValueMap{}, nullptr);
+    return std::make_unique<store::BatchedStore>(store::ValueMap{}, store::BlobMap{}, nullptr);
 }
 
 } // namespace starhop

@@ -3,6 +3,7 @@
 // to one SQLite database in batches, so a per-frame write never touches the disk.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     virtual float getFloat(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int32_t value) = 0;
     virtual void setFloat(const std::string& key, float value) = 0;
+    // Byte strings, kept beside the values under keys of their own and written in the same
+    // transactions, so a value and the bytes that belong with it reach the disk together.
+    virtual std::optional<std::string> getBlob(const std::string& key) const = 0;
+    virtual void setBlob(const std::string& key, std::string bytes) = 0;
 
     // Writes every pending change in one transaction (scene change, quit, important progress).
     // If the write fails the changes stay pending for the next flush, and one stderr line says so.

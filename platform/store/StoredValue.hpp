@@ -14,5 +14,7 @@ struct StoredValue {
 
 // Ordered by key so listings come out sorted without extra work.
 using ValueMap = std::map<std::string, StoredValue>;
+// Byte strings under their own keys, for records too big for one value.
+using BlobMap = std::map<std::string, std::string>;
 
 } // namespace starhop::store

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_mixer, SDL2_ttf with FreeType,
-# SDL2_image, Box2D, SQLite) for WebAssembly from Debian's source packages, into PREFIX.
+# SDL2_image, Box2D, SQLite, zlib) for WebAssembly from Debian's source packages, into PREFIX.
 # Nothing is downloaded from elsewhere: emscripten's own "ports" would fetch from the internet.
 # A second run finds PREFIX/.complete and returns at once.
 # Usage: scripts/web/build-deps.sh PREFIX
 set -euo pipefail
 prefix=$(realpath -m "$1")
-[ -f "$prefix/.complete" ] && exit 0
+[ -f "$prefix/.complete" ] && [ -f "$prefix/lib/libz.a" ] && exit 0
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 src="$prefix/src"
@@ -18,6 +18,10 @@ fetch_sources() {
     ls -d "$src/$package"-[0-9]* >/dev/null 2>&1 || \
       ls -d "$src/${package#lib}"-[0-9]* >/dev/null 2>&1 || apt-get source -qq "$package" >/dev/null
   done
+  # zlib's source as the desktop build's headers have it: the newest one may be on a security
+  # mirror that the machine cannot reach.
+  ls -d "$src"/zlib-[0-9]* >/dev/null 2>&1 || \
+    apt-get source -qq "zlib=$(dpkg-query -W -f='${source:Version}' zlib1g-dev)" >/dev/null
 }
 
 # Compiles the given C files in parallel into one static library.
@@ -82,7 +86,9 @@ FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 MODULES
-  compile_library freetype "-DFT2_BUILD_LIBRARY -DFT_CONFIG_MODULES_H='<web/ftmodule.h>' -I$prefix/include -Iinclude" \
+  # Its gzip support uses the zlib built here, not a second copy of its own.
+  compile_library freetype "-DFT2_BUILD_LIBRARY -DFT_CONFIG_MODULES_H='<web/ftmodule.h>' -DFT_CONFIG_OPTION_SYSTEM_ZLIB \
+    -I$prefix/include -Iinclude" \
     "${modules[@]/#/$dir/src/}"
 }
 
@@ -126,12 +132,20 @@ build_sqlite() {
   compile_library sqlite3 "-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0" "$dir/sqlite3.c"
 }
 
+build_zlib() {
+  local dir
+  dir=$(ls -d "$src"/zlib-1*)
+  cp "$dir/zlib.h" "$dir/zconf.h" "$prefix/include/"
+  compile_library z "" "$dir"/{adler32,compress,crc32,deflate,inflate,inffast,inftrees,trees,uncompr,zutil}.c
+}
+
 copy_json() {
   # nlohmann/json is headers only: the host's package is the same source.
   cp -r /usr/include/nlohmann "$prefix/include/"
 }
 
 fetch_sources
+build_zlib
 build_sdl
 build_mixer
 build_freetype

@@ -1,9 +1,10 @@
 // The recorded first completion of Level01, started directly on a store that already holds nine stars
 // from other levels, killed at every change the store makes to the disk in turn. Whichever change the
 // kill falls on, the next start finds a whole file whose star total is the sum of its records, and
-// the completion in it entirely (best time, star count, record and total) or not at all.
-#include "tests/app/RunBinary.hpp"
+// the completion in it entirely (best time, star count, record, total and the best run with its
+// ghost track) or not at all.
 #include "tests/app/FaultyDiskFinish.hpp"
+#include "tests/app/RunBinary.hpp"
 
 #include "platform/store/Store.hpp"
 
@@ -85,6 +86,9 @@ TEST(CompletionKilled, AtEveryDiskChangeLeavesAWholeFileAndAConsistentTotal) {
             EXPECT_GT(store->getFloat("Level01Best"), 0.0f) << "the best time came with its stars";
         else
             EXPECT_EQ(store->getFloat("Level01Best"), 0.0f) << "no best time without its stars";
+        EXPECT_EQ(store->getBlob("Level01Best.run").has_value(), completed)
+            << "the best run goes with its time";
+        EXPECT_EQ(store->getBlob("Level01Best.ghost").has_value(), completed) << "and so does its ghost";
         if (finished) {
             EXPECT_TRUE(completed) << "the run that was not killed completes the level";
         }

@@ -4,7 +4,7 @@
 #include "RunBinary.hpp"
 
 #include "app/InputScript.hpp"
-#include "app/RunRecorder.hpp"
+#include "game/level/RunRecorder.hpp"
 #include "game/player/ControlButtons.hpp"
 
 #include <gtest/gtest.h>

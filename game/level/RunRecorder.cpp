@@ -1,4 +1,4 @@
-#include "app/RunRecorder.hpp"
+#include "game/level/RunRecorder.hpp"
 
 #include "game/player/ControlButtons.hpp"
 
