@@ -1,6 +1,7 @@
 // A collider changed while the game runs keeps its contacts: a crouching hero whose head leaves the
 // water gets its trigger exit, while its feet stay on the ground with no second landing; a sinking
 // platform turning into a trigger lets go of the hero standing on it, who then falls through it.
+#include "ColliderParts.hpp"
 #include "CoreWorld.hpp"
 
 #include "platform/core/Physics2D.hpp"
@@ -12,7 +13,6 @@ using nlohmann::json;
 
 using Lines = std::vector<std::string>;
 
-const json kProbe = {{"type", "ContactProbe"}};
 const json kGround = {{"name", "Ground"},
                       {"layer", "Ground"},
                       {"components", {{{"type", "BoxCollider2D"}, {"size", {10, 1}}}, kProbe}}};

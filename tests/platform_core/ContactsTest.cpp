@@ -1,5 +1,6 @@
 // Contacts reach the scripts of both objects with the other object named, whatever moves the body:
 // gravity, a velocity, or code setting its position every physics step. Probes see the layers asked for.
+#include "ColliderParts.hpp"
 #include "CoreWorld.hpp"
 
 #include "platform/core/Physics2D.hpp"
@@ -9,10 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-json box(json size, bool trigger = false) {
-    return {{"type", "BoxCollider2D"}, {"size", std::move(size)}, {"isTrigger", trigger}};
-}
-const json kProbe = {{"type", "ContactProbe"}};
 const json kGround = {{"name", "Ground"}, {"tag", "Ground"},          {"layer", "Ground"},
                       {"position", {0, 0}}, {"components", {box({10, 1}), kProbe}}};
 

@@ -2,6 +2,7 @@
 // Switching the child off takes its shape out of the world while the body goes on: what it touched
 // sees the contact end, probes stop seeing it, and it comes back when the child is switched on again.
 // Switching the body's own object off and on leaves the rider as it was.
+#include "ColliderParts.hpp"
 #include "CoreWorld.hpp"
 
 #include "platform/core/Physics2D.hpp"
@@ -11,10 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-json box(json size, bool trigger = false) {
-    return {{"type", "BoxCollider2D"}, {"size", std::move(size)}, {"isTrigger", trigger}};
-}
-const json kProbe = {{"type", "ContactProbe"}};
 const json kGround = {
     {"name", "Ground"}, {"layer", "Ground"}, {"position", {0, 0}}, {"components", {box({10, 1}), kProbe}}};
 
