@@ -68,8 +68,15 @@ std::optional<Player> signedIn(pqxx::connection& connection, const httplib::Requ
     return std::nullopt;
 }
 
+// One page of a board: its number from 1 and its size.
+struct Page {
+    long number = 1;
+    long size = 20;
+    long offset() const { return (number - 1) * size; } // the rows before it, and the rank before its first
+};
+
 // ?page=P&per_page=N, both optional; nullopt (and a 400) when either is not a sensible number.
-std::optional<std::pair<long, long>> paging(const httplib::Request& request, httplib::Response& response, int largest) {
+std::optional<Page> paging(const httplib::Request& request, httplib::Response& response, int largest) {
     auto number = [&](const char* name, long fallback, long most) -> std::optional<long> {
         if (!request.has_param(name)) return fallback;
         const std::string text = request.get_param_value(name);
@@ -84,7 +91,7 @@ std::optional<std::pair<long, long>> paging(const httplib::Request& request, htt
         refuse(response, 400, "page must be from 1 and per_page from 1 to " + std::to_string(largest));
         return std::nullopt;
     }
-    return std::make_pair(*page, *perPage);
+    return Page{*page, *perPage};
 }
 
 int statusOf(Verdict::Outcome outcome) {
@@ -202,13 +209,13 @@ void LeaderboardService::levelBoard(const httplib::Request& request, httplib::Re
     const auto rows = work.exec_params(
         "SELECT p.device_name, s.time_seconds, s.stars FROM scores s JOIN players p ON p.id = s.player_id "
         "WHERE s.level = $1 ORDER BY s.time_seconds, s.submitted_at, p.id LIMIT $2 OFFSET $3",
-        level, page->second, (page->first - 1) * page->second);
+        level, page->size, page->offset());
     json scores = json::array();
-    long rank = (page->first - 1) * page->second;
+    long rank = page->offset();
     for (const auto& row : rows)
         scores.push_back({{"rank", ++rank}, {"device_name", row[0].as<std::string>()}, {"time", row[1].as<double>()},
                           {"stars", row[2].as<int>()}});
-    reply(response, 200, {{"level", level}, {"page", page->first}, {"per_page", page->second}, {"scores", scores}});
+    reply(response, 200, {{"level", level}, {"page", page->number}, {"per_page", page->size}, {"scores", scores}});
 }
 
 void LeaderboardService::starBoard(const httplib::Request& request, httplib::Response& response) {
@@ -218,12 +225,12 @@ void LeaderboardService::starBoard(const httplib::Request& request, httplib::Res
     const auto rows = work.exec_params(
         "SELECT p.device_name, sum(s.stars) AS stars FROM scores s JOIN players p ON p.id = s.player_id "
         "GROUP BY p.id, p.device_name ORDER BY stars DESC, p.id LIMIT $1 OFFSET $2",
-        page->second, (page->first - 1) * page->second);
+        page->size, page->offset());
     json players = json::array();
-    long rank = (page->first - 1) * page->second;
+    long rank = page->offset();
     for (const auto& row : rows)
         players.push_back({{"rank", ++rank}, {"device_name", row[0].as<std::string>()}, {"stars", row[1].as<long>()}});
-    reply(response, 200, {{"page", page->first}, {"per_page", page->second}, {"players", players}});
+    reply(response, 200, {{"page", page->number}, {"per_page", page->size}, {"players", players}});
 }
 
 } // namespace starhop::server
