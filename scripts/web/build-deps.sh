@@ -24,13 +24,14 @@ fetch_sources() {
     apt-get source -qq "zlib=$(dpkg-query -W -f='${source:Version}' zlib1g-dev)" >/dev/null
 }
 
-# Compiles the given C files in parallel into one static library.
+# Compiles the given C or C++ files in parallel into one static library (emcc picks the language by
+# the file's extension).
 compile_library() {
   local name=$1 flags=$2; shift 2
   local objects="$prefix/obj/$name"
   mkdir -p "$objects"
   printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c \
-    'emcc -O2 '"$flags"' -c "$1" -o "'"$objects"'/$(echo "$1" | md5sum | cut -c1-12)-$(basename "$1" .c).o"' _ {}
+    'emcc -O2 '"$flags"' -c "$1" -o "'"$objects"'/$(echo "$1" | md5sum | cut -c1-12)-$(basename "$1").o"' _ {}
   rm -f "$prefix/lib/lib$name.a"
   emar rcs "$prefix/lib/lib$name.a" "$objects"/*.o
 }
@@ -115,12 +116,9 @@ build_box2d() {
   dir=$(ls -d "$src"/box2d-2*)
   cd "$dir"
   cp -r include/box2d "$prefix/include/"
-  local objects="$prefix/obj/box2d"
-  mkdir -p "$objects"
-  find src -name '*.cpp' | xargs -P "$jobs" -I{} sh -c \
-    'em++ -O2 -std=c++20 -Iinclude -Isrc -c "$1" -o "'"$objects"'/$(basename "$1" .cpp).o"' _ {}
-  rm -f "$prefix/lib/libbox2d.a"
-  emar rcs "$prefix/lib/libbox2d.a" "$objects"/*.o
+  local sources
+  mapfile -t sources < <(find "$dir/src" -name '*.cpp')
+  compile_library box2d "-std=c++20 -I$dir/include -I$dir/src" "${sources[@]}"
 }
 
 build_sqlite() {
