@@ -81,6 +81,7 @@ void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
 }
 
 void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out) {
+    stillTriggersPlaced_.clear();
     std::set<BodyId> moved;
     moved.swap(touched_);
     for (BodyId id : movers_)
@@ -124,6 +125,7 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
             void* shape = reinterpret_cast<void*>(uintptr_t(trigger->first));
             if (trigger->second == kNoBox) trigger->second = triggerBoxes_.CreateProxy(box, shape);
             else triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
+            if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
         }
     };
     for (BodyId id : moved) place(id);

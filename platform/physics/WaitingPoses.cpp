@@ -24,6 +24,8 @@ namespace {
 // bring into pairing range is well inside this skin plus six steps of the fastest body's travel.
 constexpr float kSkin = 0.5f;
 constexpr float kStepsAhead = 6.0f;
+// How far around a waiting body one look for still triggers clears.
+constexpr float kClearance = 1.0f;
 
 b2AABB grown(const b2AABB& box, float by) {
     b2AABB out;
@@ -104,6 +106,22 @@ void PhysicsWorld::Impl::wait(BodyId id, const b2Body& body, Vec2 position, floa
     }
 }
 
+bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area) const {
+    const std::vector<b2AABB>& placed = triggers.stillTriggersPlaced();
+    if (pose.clearKnown && std::any_of(placed.begin(), placed.end(),
+                                       [&](const b2AABB& box) { return b2TestOverlap(box, pose.clearOfTriggers); }))
+        pose.clearKnown = false;
+    if (pose.clearKnown && pose.clearOfTriggers.Contains(area)) return false;
+    // A platform moves a little each step: one look clears it for many steps to come.
+    const b2AABB around = grown(area, kClearance);
+    if (!triggers.triggerNear(around)) {
+        pose.clearOfTriggers = around;
+        pose.clearKnown = true;
+        return false;
+    }
+    return triggers.triggerNear(area);
+}
+
 void PhysicsWorld::Impl::placeWaiting(BodyId id) {
     const auto found = waiting.find(id);
     if (found == waiting.end()) return;
@@ -134,16 +152,18 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         BodyId id;
         const b2Body* body;
         b2AABB span;
+        WaitingPose* pose;
     };
     std::vector<Away> away;
+    away.reserve(waiting.size());
     std::vector<std::pair<uint64_t, BodyId>> due;
     // What could come near a body staying away: the boxes of the bodies moving in this step, each
     // grown by how far its body could reach in it.
     std::vector<b2AABB> reaches;
-    for (const auto& [id, pose] : waiting) {
+    for (auto& [id, pose] : waiting) {
         const b2Body* body = findBody(id);
         if (body && canStayAway(id, *body)) {
-            away.push_back({pose.turn, id, body, grown(pose.span, kSkin)});
+            away.push_back({pose.turn, id, body, grown(pose.span, kSkin), &pose});
             continue;
         }
         due.emplace_back(pose.turn, id);
@@ -167,7 +187,7 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
             const bool met =
                 std::any_of(reaches.begin(), reaches.end(),
                             [&](const b2AABB& reach) { return b2TestOverlap(reach, body.span); }) ||
-                triggers.triggerNear(body.span) ||
+                stillTriggerNear(*body.pose, body.span) ||
                 (!fewMoving && anythingNear(world, *body.body, grown(body.span, fastest)));
             if (met) due.emplace_back(body.turn, body.id);
         }
