@@ -9,6 +9,7 @@
 
 #include <box2d/box2d.h>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace starhop::physics {
@@ -20,6 +21,7 @@ struct PhysicsWorld::Impl {
     // Teleports asked for and not yet made, each with the area the body's boxes span between where
     // Box2D has it and where it is to be, and when it was asked for (they are made in that order).
     struct WaitingPose {
+        b2Body* body = nullptr;
         Vec2 position;
         float angle = 0.0f;
         b2AABB span;
@@ -45,7 +47,7 @@ struct PhysicsWorld::Impl {
     void teleport(BodyId id, b2Body& body, Vec2 position, float angleRadians);
     // Teleports wait to be made in Box2D, and those of static solid bodies far from anything that
     // could meet or probe them go on waiting (WaitingPoses.cpp).
-    void wait(BodyId id, const b2Body& body, Vec2 position, float angleRadians);
+    void wait(BodyId id, b2Body& body, Vec2 position, float angleRadians);
     bool canStayAway(BodyId id, const b2Body& body) const;
     // Makes the body's waiting teleport now, if it has one.
     void placeWaiting(BodyId id);
@@ -69,7 +71,7 @@ struct PhysicsWorld::Impl {
     // never sleeps), so waking what is around a moved body looks at these, not at the whole level.
     std::map<BodyId, b2Body*> wakeable;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
-    std::map<BodyId, WaitingPose> waiting;
+    std::unordered_map<BodyId, WaitingPose> waiting;
     uint64_t nextTurn = 0;
     BodyId nextBody = 1;
     ShapeId nextShape = 1;

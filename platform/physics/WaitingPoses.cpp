@@ -90,9 +90,10 @@ bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
     return !triggers.holdsPairs(id);
 }
 
-void PhysicsWorld::Impl::wait(BodyId id, const b2Body& body, Vec2 position, float angleRadians) {
+void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
     const b2Transform to(toBox2d(position), b2Rot(angleRadians));
     WaitingPose& pose = waiting[id];
+    pose.body = &body;
     pose.position = position;
     pose.angle = angleRadians;
     pose.turn = nextTurn++;
@@ -126,10 +127,7 @@ void PhysicsWorld::Impl::placeWaiting(BodyId id) {
     const auto found = waiting.find(id);
     if (found == waiting.end()) return;
     const WaitingPose pose = found->second;
-    if (b2Body* body = findBody(id))
-        teleport(id, *body, pose.position, pose.angle);
-    else
-        waiting.erase(found);
+    teleport(id, *pose.body, pose.position, pose.angle);
 }
 
 void PhysicsWorld::Impl::placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due) {
@@ -161,13 +159,12 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
     // grown by how far its body could reach in it.
     std::vector<b2AABB> reaches;
     for (auto& [id, pose] : waiting) {
-        const b2Body* body = findBody(id);
-        if (body && canStayAway(id, *body)) {
-            away.push_back({pose.turn, id, body, grown(pose.span, kSkin), &pose});
+        if (canStayAway(id, *pose.body)) {
+            away.push_back({pose.turn, id, pose.body, grown(pose.span, kSkin), &pose});
             continue;
         }
         due.emplace_back(pose.turn, id);
-        reaches.push_back(grown(pose.span, body ? reachOf(*body, seconds) : kSkin));
+        reaches.push_back(grown(pose.span, reachOf(*pose.body, seconds)));
     }
     if (!away.empty()) {
         // Among many moving bodies the tree finds the few near faster than a look at each.
