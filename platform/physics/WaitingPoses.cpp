@@ -113,14 +113,13 @@ bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area)
                                        [&](const b2AABB& box) { return b2TestOverlap(box, pose.clearOfTriggers); }))
         pose.clearKnown = false;
     if (pose.clearKnown && pose.clearOfTriggers.Contains(area)) return false;
-    // A platform moves a little each step: one look clears it for many steps to come.
-    const b2AABB around = grown(area, kClearance);
-    if (!triggers.triggerNear(around)) {
-        pose.clearOfTriggers = around;
-        pose.clearKnown = true;
-        return false;
-    }
-    return triggers.triggerNear(area);
+    // A platform moves a little each step: one look clears it for the steps it takes to cross half
+    // the room it has.
+    const float room = triggers.clearanceAround(area, kClearance);
+    if (room <= 0.0f) return true;
+    pose.clearOfTriggers = grown(area, 0.5f * room);
+    pose.clearKnown = true;
+    return false;
 }
 
 void PhysicsWorld::Impl::placeWaiting(BodyId id) {
