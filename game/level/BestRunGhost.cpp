@@ -2,6 +2,7 @@
 
 #include "platform/core/Rendering.hpp"
 #include "platform/core/World.hpp"
+#include "platform/services/ScoreQueue.hpp"
 #include "platform/store/Compression.hpp"
 #include "platform/store/Store.hpp"
 
@@ -93,7 +94,7 @@ std::string bestRunTrackKey(const std::string& bestTimeKey) {
 }
 
 BestRunTape::BestRunTape(const std::string& scene, double frameTime, uint32_t seed)
-    : input_(scene, frameTime, seed) {}
+    : seed_(seed), input_(scene, frameTime, seed) {}
 
 void BestRunTape::levelFrame(const World& world) {
     input_.frame(world.latestInput(), world.pointerControls());
@@ -117,6 +118,10 @@ void BestRunTape::keepAsBest(Store& store, const std::string& bestTimeKey) const
     if (tooLong_) return;
     store.setBlob(bestRunInputKey(bestTimeKey), store::packBytes(input_.text()));
     store.setBlob(bestRunTrackKey(bestTimeKey), store::packBytes(ghostTrackText(track_)));
+}
+
+void BestRunTape::queueForLeaderboard(Store& store, const std::string& level, float time) const {
+    queueScore(store, {0, level, double(time), input_.text(), seed_});
 }
 
 std::optional<GhostTrack> loadGhostTrack(const Store& store, const std::string& bestTimeKey) {

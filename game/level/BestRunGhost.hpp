@@ -53,10 +53,14 @@ public:
     // Keeps this run as the level's best, packed, under the best time's key; its writes go with the
     // best time's in the store's next transaction.
     void keepAsBest(Store& store, const std::string& bestTimeKey) const;
+    // Queues this run for the online leaderboard as a run of the level to the goal in that time, in
+    // the store's next transaction with the best time it sets.
+    void queueForLeaderboard(Store& store, const std::string& level, float time) const;
 
     const GhostTrack& track() const { return track_; }
 
 private:
+    uint32_t seed_;
     RunRecorder input_;
     GhostTrack track_;
     bool tooLong_ = false;

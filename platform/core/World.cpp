@@ -75,7 +75,8 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     unloadScene();
     sceneName_ = scene.name;
     ++sceneId_;
-    random_.reseed(settings_.randomSeed, uint32_t(sceneId_ - loadsBeforeSeed_));
+    sceneSeed_ = RandomSource::sceneSeed(settings_.randomSeed, uint32_t(sceneId_ - loadsBeforeSeed_));
+    random_.reseed(sceneSeed_, 1);
     // The scene's physics steps start with its first frame, whatever frame it was opened on: a run
     // recorded from a level's start replays the same after any path through the menus.
     fixedAccumulator_ = 0.0;

@@ -79,6 +79,8 @@ public:
     // Scenes loaded from now on draw as those of a run started with this seed: the next one as
     // its first scene, and so on.
     void drawFromSeed(uint32_t seed);
+    // The seed of the active scene's draws: a run given it draws the same in its first scene.
+    uint32_t activeSceneSeed() const { return sceneSeed_; }
     bool sceneExists(const std::string& name) const;
 
     GameObject* findWithTag(const std::string& tag) const;
@@ -201,6 +203,7 @@ private:
     std::string pendingScene_;
     long sceneId_ = 0;
     long loadsBeforeSeed_ = 0; // scene loads before the seed in force was given
+    uint32_t sceneSeed_ = 0;
 
     double deltaTime_ = 0.0;
     double clock_ = 0.0;
