@@ -52,6 +52,7 @@ void OnlineGameServices::authenticate(bool silent, ResultCallback done) {
     if (token_ || silent) {
         requests_.add(
             [this, silent] {
+                signedIn_ = token_.has_value();
                 if (token_) debugLine(std::string(silent ? "silent sign-in" : "sign-in") + " succeeded as " +
                                       token_->deviceName + " on " + settings_.server.text());
                 else debugLine("silent sign-in failed: this device has not signed in to " + settings_.server.text());
@@ -66,7 +67,7 @@ void OnlineGameServices::authenticate(bool silent, ResultCallback done) {
 }
 
 bool OnlineGameServices::isAuthenticated() const {
-    return token_.has_value() || (signedInLocally_ && local_->isAuthenticated());
+    return (signedIn_ && token_) || (signedInLocally_ && local_->isAuthenticated());
 }
 
 void OnlineGameServices::startRegistration() {
@@ -90,6 +91,7 @@ void OnlineGameServices::registered(const Registration& registration) {
         registrationWanted_ = false;
         signedInLocally_ = false;
         token_ = registration.token;
+        signedIn_ = true;
         std::string why;
         if (!writePlayerToken(settings_.tokenPath, *token_, why))
             std::cerr << kLogPrefix << "cannot keep the sign-in in " << settings_.tokenPath << " (" << why
@@ -163,7 +165,7 @@ std::vector<LeaderboardEntry> OnlineGameServices::leaderboard(const std::string&
 }
 
 std::optional<int64_t> OnlineGameServices::localPlayerBest(const std::string& leaderboardId) const {
-    if (leaderboardId == settings_.totalBoardId && haveServerTotals_ && token_) {
+    if (leaderboardId == settings_.totalBoardId && haveServerTotals_ && signedIn_ && token_) {
         const auto own = std::find_if(serverTotals_.begin(), serverTotals_.end(),
                                       [this](const LeaderboardEntry& e) { return e.playerName == token_->deviceName; });
         if (own != serverTotals_.end()) return own->score;
@@ -194,7 +196,7 @@ void OnlineGameServices::finishReports(double mostSeconds) {
 }
 
 bool OnlineGameServices::readyToSend() const {
-    return token_ && sendingId_ == 0 && Clock::now() >= retryAt_ &&
+    return signedIn_ && token_ && sendingId_ == 0 && Clock::now() >= retryAt_ &&
            (queueMayHoldScores_ || scoreQueueAdditions() != queueAdditionsSeen_);
 }
 
@@ -241,6 +243,7 @@ void OnlineGameServices::tokenRejected(const std::string& why) {
               << "); the next sign-in registers it again, and the waiting scores go then.\n";
     forgetPlayerToken(settings_.tokenPath);
     token_.reset();
+    signedIn_ = false;
     signedInLocally_ = false;
 }
 

@@ -70,6 +70,7 @@ private:
     bool debugLogging_ = false;
 
     std::optional<PlayerToken> token_;
+    bool signedIn_ = false; // with the token: scores go only after a sign-in, as on any platform
     // An ordinary sign-in that could not reach the server signs in to the local backend instead, and
     // the registration is tried again in the background until the server answers.
     bool registrationWanted_ = false;
