@@ -62,13 +62,7 @@ float controlPixelsPerInch(const ScreenMetrics& screen) {
     return std::clamp(*screen.pixelsPerInch, phone * kSmallestShareOfPhone, phone);
 }
 
-ScreenRect safeRect(const ScreenMetrics& screen) {
-    const draw::Insets& in = screen.safeArea;
-    const float width = float(screen.size.width), height = float(screen.size.height);
-    const float left = std::clamp(in.left, 0.0f, width), top = std::clamp(in.top, 0.0f, height);
-    return {left, top, std::max(0.0f, width - left - std::max(0.0f, in.right)),
-            std::max(0.0f, height - top - std::max(0.0f, in.bottom))};
-}
+ScreenRect safeRect(const ScreenMetrics& screen) { return insideInsets(screen.size, screen.safeArea); }
 
 ScreenRect defaultControlRect(TouchControl control, const ScreenMetrics& screen) {
     const float ppi = controlPixelsPerInch(screen);

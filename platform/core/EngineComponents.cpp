@@ -56,7 +56,8 @@ void registerEngineComponents() {
         .field("pivot", &RectTransform::pivot)
         .field("anchoredPosition", &RectTransform::anchoredPosition)
         .field("size", &RectTransform::size)
-        .field("stretch", &RectTransform::stretch);
+        .field("stretch", &RectTransform::stretch)
+        .field("keepsToSafeArea", &RectTransform::keepsToSafeArea);
     r.add<Canvas>("Canvas").field("sortingOrder", &Canvas::sortingOrder).field("alpha", &Canvas::alpha);
     r.add<Text>("Text")
         .field("text", &Text::text)

@@ -22,9 +22,15 @@ public:
     Vec2 anchoredPosition;     // offset from the anchor, reference pixels, y down
     Vec2 size{100.0f, 100.0f}; // reference pixels
     bool stretch = false;      // fills the parent rectangle instead
+    // Stands for the screen's safe area whatever its parent, so panels anchored to an edge inside it
+    // stay clear of a notch or a rounded corner.
+    bool keepsToSafeArea = false;
 
     ScreenRect screenRect(draw::ScreenSize screen) const;
 };
+
+// The part of the screen left once the device's edges are taken off; never negative.
+ScreenRect insideInsets(draw::ScreenSize screen, const draw::Insets& insets);
 
 // The screen rectangle of an object: its RectTransform's, or the whole screen when it has none.
 ScreenRect screenRectOf(const GameObject& object, draw::ScreenSize screen);
