@@ -104,6 +104,7 @@ int runHeadless(const Options& options) {
     input.timeControlsBy(settings.fixedFrameTime);
     // Likewise its seed wins over the recorded one; a run that names none still repeats.
     settings.randomSeed = uint32_t(options.seed.value_or(input.seed().value_or(kDefaultSeed)));
+    settings.startClock = input.startClock().value_or(0.0);
     // The device's own sign-ins and scores of a headless run are forgotten with it, whatever store it
     // plays on; a run on a store file may play online, its token beside the file.
     std::unique_ptr<GameServices> services =

@@ -93,8 +93,8 @@ std::string bestRunTrackKey(const std::string& bestTimeKey) {
     return bestTimeKey + ".ghost";
 }
 
-BestRunTape::BestRunTape(const std::string& scene, double frameTime, uint32_t seed)
-    : seed_(seed), input_(scene, frameTime, seed) {}
+BestRunTape::BestRunTape(const std::string& scene, double frameTime, uint32_t seed, double startClock)
+    : seed_(seed), frameTime_(frameTime), input_(scene, frameTime, seed, startClock) {}
 
 void BestRunTape::levelFrame(const World& world) {
     input_.frame(world.latestInput(), world.pointerControls());
@@ -121,6 +121,8 @@ void BestRunTape::keepAsBest(Store& store, const std::string& bestTimeKey) const
 }
 
 void BestRunTape::queueForLeaderboard(Store& store, const std::string& level, float time) const {
+    // Played at measured frame times, the run cannot be replayed: no leaderboard could verify it.
+    if (frameTime_ <= 0.0) return;
     queueScore(store, {0, level, double(time), input_.text(), seed_});
 }
 

@@ -45,7 +45,8 @@ std::string bestRunTrackKey(const std::string& bestTimeKey);
 // One play of a level, recorded from its first frame.
 class BestRunTape {
 public:
-    BestRunTape(const std::string& scene, double frameTime, uint32_t seed);
+    // The seed and the game clock the level started with, so its run replays alone.
+    BestRunTape(const std::string& scene, double frameTime, uint32_t seed, double startClock);
     // Every frame of the level: the input it was fed.
     void levelFrame(const World& world);
     // Every frame the run clock runs: where the character is drawn (none while it is gone).
@@ -61,6 +62,7 @@ public:
 
 private:
     uint32_t seed_;
+    double frameTime_;
     RunRecorder input_;
     GhostTrack track_;
     bool tooLong_ = false;
