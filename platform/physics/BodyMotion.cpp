@@ -8,18 +8,19 @@ namespace starhop::physics {
 void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleRadians) {
     b2Body* b2body = impl_->findBody(body);
     if (!b2body) return;
-    b2body->SetTransform(toBox2d(position), angleRadians);
-    // A teleported body must re-check its contacts on the next step, not when something nudges it. Its
-    // contact list still holds the contacts it had before the move, so those get woken too.
-    impl_->wakeAround(*b2body);
+    impl_->wait(body, *b2body, position, angleRadians);
 }
 
 Vec2 PhysicsWorld::position(BodyId body) const {
+    if (auto waiting = impl_->waiting.find(body); waiting != impl_->waiting.end())
+        return waiting->second.position;
     const b2Body* b2body = impl_->findBody(body);
     return b2body ? fromBox2d(b2body->GetPosition()) : Vec2{};
 }
 
 float PhysicsWorld::angle(BodyId body) const {
+    if (auto waiting = impl_->waiting.find(body); waiting != impl_->waiting.end())
+        return waiting->second.angle;
     const b2Body* b2body = impl_->findBody(body);
     return b2body ? b2body->GetAngle() : 0.0f;
 }

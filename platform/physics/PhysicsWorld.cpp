@@ -53,6 +53,7 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
 void PhysicsWorld::destroyBody(BodyId body) {
     auto found = impl_->registry.bodies.find(body);
     if (found == impl_->registry.bodies.end()) return;
+    impl_->waiting.erase(body);
     b2Body* b2body = found->second.body;
     std::vector<ShapeId> shapes;
     for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -71,6 +72,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
 ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
     auto found = impl_->registry.bodies.find(body);
     if (found == impl_->registry.bodies.end() || !isValidShape(def)) return 0;
+    impl_->placeWaiting(body);
     const BodyRecord& bodyRecord = found->second;
     b2Body& b2body = *bodyRecord.body;
 
@@ -104,6 +106,7 @@ ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
 void PhysicsWorld::removeShape(ShapeId shape) {
     const ShapeRecord* record = impl_->registry.shape(shape);
     if (!record) return;
+    impl_->placeWaiting(record->body);
     const BodyRecord& bodyRecord = *impl_->registry.body(record->body);
     // As in destroyBody: Box2D reports and wakes, forgetting the shape drops the reports unheard.
     bodyRecord.body->DestroyFixture(record->fixture);
@@ -114,6 +117,7 @@ void PhysicsWorld::removeShape(ShapeId shape) {
 void PhysicsWorld::removeShapeEndingContacts(ShapeId shape) {
     const ShapeRecord* record = impl_->registry.shape(shape);
     if (!record) return;
+    impl_->placeWaiting(record->body);
     const BodyRecord& bodyRecord = *impl_->registry.body(record->body);
     impl_->triggers.endPairsOf(shape, impl_->recorded);
     impl_->registry.departed[shape] = {record->owner, bodyRecord.owner};
@@ -127,6 +131,7 @@ void PhysicsWorld::removeShapeEndingContacts(ShapeId shape) {
 void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
     b2Body* b2body = impl_->findBody(body);
     if (!b2body || b2body->IsEnabled() == enabled) return;
+    impl_->placeWaiting(body);
     if (!enabled) {
         for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             impl_->triggers.endPairsOf(Registry::idOf(*fixture), impl_->recorded);
@@ -141,6 +146,7 @@ void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
 }
 
 void PhysicsWorld::step(float seconds) {
+    impl_->placeWaitingInReach(seconds);
     impl_->triggers.update(impl_->world, impl_->registry, impl_->recorded);
     impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
     impl_->events.clear();

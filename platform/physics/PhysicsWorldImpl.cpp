@@ -6,11 +6,6 @@
 
 namespace starhop::physics {
 
-namespace {
-// Up to this many bodies that are not static, looking at each costs less than a broad-phase query.
-constexpr std::size_t kFewWakeable = 64;
-} // namespace
-
 PhysicsWorld::Impl::Impl(Vec2 gravity) : world(toBox2d(gravity)) {
     world.SetContactFilter(&filter);
     world.SetContactListener(&recorder);
@@ -62,6 +57,14 @@ void PhysicsWorld::Impl::wakeAround(b2Body& body) {
                 }
         }
     }
+}
+
+void PhysicsWorld::Impl::teleport(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
+    waiting.erase(id);
+    body.SetTransform(toBox2d(position), angleRadians);
+    // A teleported body must re-check its contacts on the next step, not when something nudges it. Its
+    // contact list still holds the contacts it had before the move, so those get woken too.
+    wakeAround(body);
 }
 
 void PhysicsWorld::Impl::forgetShape(ShapeId shape) {

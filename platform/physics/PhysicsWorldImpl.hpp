@@ -13,6 +13,9 @@
 
 namespace starhop::physics {
 
+// Up to this many bodies that are not static, looking at each costs less than a broad-phase query.
+constexpr std::size_t kFewWakeable = 64;
+
 struct PhysicsWorld::Impl {
     explicit Impl(Vec2 gravity);
 
@@ -26,6 +29,21 @@ struct PhysicsWorld::Impl {
     // Forgets a shape that is leaving the world, with every contact change not yet published for it.
     void forgetShape(ShapeId shape);
 
+    // Moves a body in Box2D and wakes what is around it.
+    void teleport(BodyId id, b2Body& body, Vec2 position, float angleRadians);
+    // Teleports wait to be made in Box2D, and those of static solid bodies far from anything that
+    // could meet or probe them go on waiting (WaitingPoses.cpp).
+    void wait(BodyId id, const b2Body& body, Vec2 position, float angleRadians);
+    bool canStayAway(BodyId id, const b2Body& body) const;
+    // Makes the body's waiting teleport now, if it has one.
+    void placeWaiting(BodyId id);
+    // Before a query: makes the waiting teleports of bodies whose boxes span some of the area.
+    void placeWaitingNear(const b2AABB& area);
+    // Before a step: makes every waiting teleport but those that can stay away through it.
+    void placeWaitingInReach(float seconds);
+    // Makes the waiting teleports named, in the order they were asked for.
+    void placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due);
+
     b2World world;
     Registry registry;
     LayerFilter filter{registry};
@@ -36,6 +54,16 @@ struct PhysicsWorld::Impl {
     // never sleeps), so waking what is around a moved body looks at these, not at the whole level.
     std::map<BodyId, b2Body*> wakeable;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
+    // Teleports asked for and not yet made, each with the area the body's boxes span between where
+    // Box2D has it and where it is to be, and when it was asked for (they are made in that order).
+    struct WaitingPose {
+        Vec2 position;
+        float angle = 0.0f;
+        b2AABB span;
+        uint64_t turn = 0;
+    };
+    std::map<BodyId, WaitingPose> waiting;
+    uint64_t nextTurn = 0;
     BodyId nextBody = 1;
     ShapeId nextShape = 1;
 };

@@ -42,6 +42,7 @@ std::vector<OwnerId> PhysicsWorld::overlapCircle(Vec2 centre, float radius, uint
     const b2Transform circleAtOrigin(b2Vec2_zero, b2Rot(0.0f));
     b2AABB area;
     circle.ComputeAABB(&area, circleAtOrigin, kOnlyChild);
+    impl_->placeWaitingNear(area);
 
     std::vector<OwnerId> owners;
     forEachFixtureNear(impl_->world, area, [&](const b2Fixture& fixture) {
@@ -62,8 +63,13 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float d
     b2Vec2 unit = toBox2d(direction);
     if (distance <= 0.0f || unit.Normalize() < b2_epsilon) return std::nullopt;
     const b2Vec2 start = toBox2d(origin);
+    const b2Vec2 end = start + distance * unit;
+    b2AABB area;
+    area.lowerBound = b2Min(start, end);
+    area.upperBound = b2Max(start, end);
+    impl_->placeWaitingNear(area);
     NearestSolidHit nearest(impl_->registry, mask);
-    impl_->world.RayCast(&nearest, start, start + distance * unit);
+    impl_->world.RayCast(&nearest, start, end);
     return nearest.hit();
 }
 

@@ -47,6 +47,7 @@ void PhysicsWorld::reshape(ShapeId shape, const ShapeDef& def) {
     auto found = impl_->registry.shapes.find(shape);
     if (found == impl_->registry.shapes.end() || !isValidShape(def)) return;
     ShapeRecord& record = found->second;
+    impl_->placeWaiting(record.body);
     b2Fixture& fixture = *record.fixture;
     if (kindOf(fixture) != def.kind) return;
     b2Body& body = *fixture.GetBody();

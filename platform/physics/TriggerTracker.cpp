@@ -144,6 +144,19 @@ template <class Visit> void TriggerTracker::forEachTriggerNear(const b2AABB& are
     triggerBoxes_.Query(&adapter, area);
 }
 
+bool TriggerTracker::triggerNear(const b2AABB& area) const {
+    struct FirstFound {
+        bool found = false;
+        bool QueryCallback(int32) {
+            found = true;
+            return false;
+        }
+    };
+    FirstFound first;
+    triggerBoxes_.Query(&first, area);
+    return first.found;
+}
+
 std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,
                                                              const std::set<BodyId>& moved) const {
     std::set<Pair> pairs;

@@ -42,6 +42,12 @@ public:
     void touched(BodyId body) { touched_.insert(body); }
     // A kinematic body, which moves by itself while it has a velocity.
     void addMover(BodyId body) { movers_.insert(body); }
+    // Whether a shape of the body overlaps a tracked trigger, or is one that overlaps a shape.
+    bool holdsPairs(BodyId body) const { return touchingByBody_.count(body) != 0; }
+    // Whether the box of a tracked trigger, where the last update placed it, touches the area.
+    bool triggerNear(const b2AABB& area) const;
+    // The bodies touched since the last update, whose pairs it will look at.
+    const std::set<BodyId>& touchedBodies() const { return touched_; }
     // The body leaves the world (its shapes are forgotten one by one).
     void forgetBody(BodyId body);
 

@@ -1,0 +1,178 @@
+// A teleport is made in Box2D just before the step that needs it, in the order teleports were asked
+// for. Most of them are moving platforms, and a platform moved in Box2D costs a broad-phase update
+// per step and a search of the trigger tracker, wherever it is. Far from anything that could meet it,
+// where it stands changes nothing: Box2D pairs a static body only with bodies that are not static, the
+// tracker pairs a solid shape only with triggers, and the probes look where they are asked to. So the
+// teleport of a static body with solid shapes alone, touching nothing, goes on waiting while no body
+// that is not static, and no trigger, comes within reach of where Box2D has it or of where it is to
+// be (reach: what the fastest such body could cover in the step, its broad-phase margins included).
+// It is made before a query of an area it spans, before anything else is done to the body, and on
+// the first step it can no longer wait through. The body's position and angle read as its last
+// teleport asked for.
+#include "platform/physics/PhysicsWorldImpl.hpp"
+
+#include "platform/physics/FixtureQuery.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace starhop::physics {
+
+namespace {
+// Box2D fattens each box by 0.1 and stretches a moving one four times its step ahead: what a step may
+// bring into pairing range is well inside this skin plus six steps of the fastest body's travel.
+constexpr float kSkin = 0.5f;
+constexpr float kStepsAhead = 6.0f;
+
+b2AABB grown(const b2AABB& box, float by) {
+    b2AABB out;
+    out.lowerBound = box.lowerBound - b2Vec2(by, by);
+    out.upperBound = box.upperBound + b2Vec2(by, by);
+    return out;
+}
+
+// True when some fixture other than the waiting body's that is not on a static body, or is a
+// trigger, has a broad-phase box touching the area: Box2D's whole tree asked.
+bool anythingNear(const b2World& world, const b2Body& waiting, const b2AABB& area) {
+    class Watcher : public b2QueryCallback {
+    public:
+        explicit Watcher(const b2Body& waiting) : waiting_(waiting) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            const b2Body* body = fixture->GetBody();
+            if (body == &waiting_ || (body->GetType() == b2_staticBody && !fixture->IsSensor())) return true;
+            found = true;
+            return false;
+        }
+        bool found = false;
+
+    private:
+        const b2Body& waiting_;
+    };
+    Watcher watcher(waiting);
+    world.QueryAABB(&watcher, area);
+    return watcher.found;
+}
+
+// How far beyond its broad-phase box a body could reach within a step of this length.
+float reachOf(const b2Body& body, float seconds) {
+    if (body.GetType() == b2_staticBody) return kSkin;
+    float speed = body.GetLinearVelocity().Length();
+    if (const float turning = std::fabs(body.GetAngularVelocity()); turning > 0.0f) {
+        // A turning body's corners sweep farther than its centre travels.
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            const b2AABB& box = f->GetAABB(kOnlyChild);
+            const float corner = std::max((box.lowerBound - body.GetPosition()).Length(),
+                                          (box.upperBound - body.GetPosition()).Length());
+            speed = std::max(speed, body.GetLinearVelocity().Length() + turning * corner);
+        }
+    }
+    return kSkin + kStepsAhead * speed * seconds;
+}
+
+// The broad-phase boxes of an enabled body, each grown by how far it could reach in the step.
+void addReaches(const b2World& world, const b2Body& body, float seconds, std::vector<b2AABB>& out) {
+    if (!body.IsEnabled()) return;
+    const float reach = reachOf(body, seconds);
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        out.push_back(grown(broadPhaseBoxOf(world, *fixture), reach));
+}
+} // namespace
+
+bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
+    if (body.GetType() != b2_staticBody || !body.IsEnabled() || body.GetContactList() ||
+        !body.GetFixtureList())
+        return false;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        if (fixture->IsSensor()) return false;
+    return !triggers.holdsPairs(id);
+}
+
+void PhysicsWorld::Impl::wait(BodyId id, const b2Body& body, Vec2 position, float angleRadians) {
+    const b2Transform to(toBox2d(position), b2Rot(angleRadians));
+    WaitingPose& pose = waiting[id];
+    pose.position = position;
+    pose.angle = angleRadians;
+    pose.turn = nextTurn++;
+    pose.span.lowerBound = pose.span.upperBound = to.p;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2AABB there;
+        fixture->GetShape()->ComputeAABB(&there, to, kOnlyChild);
+        pose.span.Combine(there);
+        // A disabled body's shapes have no broad-phase box.
+        if (body.IsEnabled()) pose.span.Combine(broadPhaseBoxOf(world, *fixture));
+    }
+}
+
+void PhysicsWorld::Impl::placeWaiting(BodyId id) {
+    const auto found = waiting.find(id);
+    if (found == waiting.end()) return;
+    const WaitingPose pose = found->second;
+    if (b2Body* body = findBody(id))
+        teleport(id, *body, pose.position, pose.angle);
+    else
+        waiting.erase(found);
+}
+
+void PhysicsWorld::Impl::placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due) {
+    std::sort(due.begin(), due.end());
+    for (const auto& [turn, id] : due)
+        placeWaiting(id);
+}
+
+void PhysicsWorld::Impl::placeWaitingNear(const b2AABB& area) {
+    std::vector<std::pair<uint64_t, BodyId>> due;
+    for (const auto& [id, pose] : waiting)
+        if (b2TestOverlap(pose.span, area)) due.emplace_back(pose.turn, id);
+    placeInTurn(std::move(due));
+}
+
+void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
+    if (waiting.empty()) return;
+    struct Away {
+        uint64_t turn;
+        BodyId id;
+        const b2Body* body;
+        b2AABB span;
+    };
+    std::vector<Away> away;
+    std::vector<std::pair<uint64_t, BodyId>> due;
+    // What could come near a body staying away: the boxes of the bodies moving in this step, each
+    // grown by how far its body could reach in it.
+    std::vector<b2AABB> reaches;
+    for (const auto& [id, pose] : waiting) {
+        const b2Body* body = findBody(id);
+        if (body && canStayAway(id, *body)) {
+            away.push_back({pose.turn, id, body, grown(pose.span, kSkin)});
+            continue;
+        }
+        due.emplace_back(pose.turn, id);
+        reaches.push_back(grown(pose.span, body ? reachOf(*body, seconds) : kSkin));
+    }
+    if (!away.empty()) {
+        // Among many moving bodies the tree finds the few near faster than a look at each.
+        const bool fewMoving = wakeable.size() <= kFewWakeable;
+        float fastest = kSkin;
+        for (const auto& [id, body] : wakeable) {
+            if (fewMoving)
+                addReaches(world, *body, seconds, reaches);
+            else if (body->IsEnabled())
+                fastest = std::max(fastest, reachOf(*body, seconds));
+        }
+        // Triggers on still bodies stand where the tracker placed them, or changed since and are looked
+        // at again by its next update.
+        for (BodyId id : triggers.touchedBodies())
+            if (const b2Body* body = findBody(id)) addReaches(world, *body, seconds, reaches);
+        for (const Away& body : away) {
+            const bool met =
+                std::any_of(reaches.begin(), reaches.end(),
+                            [&](const b2AABB& reach) { return b2TestOverlap(reach, body.span); }) ||
+                triggers.triggerNear(body.span) ||
+                (!fewMoving && anythingNear(world, *body.body, grown(body.span, fastest)));
+            if (met) due.emplace_back(body.turn, body.id);
+        }
+    }
+    placeInTurn(std::move(due));
+}
+
+} // namespace starhop::physics

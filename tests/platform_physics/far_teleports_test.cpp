@@ -1,0 +1,128 @@
+// Platforms moved every step far from everything: whatever comes near them, or asks about them, finds
+// them where they were last put.
+#include "PhysicsScene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace starhop::physics::test {
+namespace {
+
+using Kind = ContactEvent::Kind;
+
+constexpr OwnerId kPlatform = 3, kPlatformCollider = 33;
+constexpr OwnerId kHero = 7, kHeroCollider = 77;
+constexpr OwnerId kZone = 5, kZoneCollider = 55;
+
+// A platform shuttled along x a little each step, and a box flying at it along the same line.
+struct ApproachCase {
+    const char* name;
+    float platformStart;   // x of the platform's centre; the hero starts at 0
+    float platformPerStep; // how far it is moved each step, towards the hero when positive
+    float heroSpeed;       // units per second, towards the platform when negative
+};
+
+class FarPlatform : public testing::TestWithParam<ApproachCase> {};
+
+TEST_P(FarPlatform, IsMetOnTheStepTheyTouch) {
+    const ApproachCase& c = GetParam();
+    PhysicsScene scene;
+    const Placed platform =
+        scene.place({.position = {c.platformStart, 0}, .owner = kPlatform, .shapeOwner = kPlatformCollider});
+    const Placed hero = scene.place({.type = BodyType::Dynamic, .owner = kHero, .shapeOwner = kHeroCollider});
+    scene.world.setVelocity(hero.body, {c.heroSpeed, 0});
+
+    // Both boxes are 1 wide: they touch once the gap between their centres is down to 1.
+    const float closingPerStep = c.platformPerStep - c.heroSpeed * kStep;
+    const int touchStep = int(std::ceil((-c.platformStart - 1.0f) / closingPerStep));
+    int metAt = -1;
+    float x = c.platformStart;
+    for (int i = 1; i <= touchStep + 10 && metAt < 0; ++i) {
+        x += c.platformPerStep;
+        scene.world.setTransform(platform.body, {x, 0}, 0);
+        EXPECT_FLOAT_EQ(scene.world.position(platform.body).x, x) << "where it was put, at once";
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events())
+            if (event.kind == Kind::CollisionBegin &&
+                joins(event, kPlatform, kPlatformCollider, kHero, kHeroCollider))
+                metAt = i;
+    }
+    EXPECT_NEAR(metAt, touchStep, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FarPlatform,
+                         testing::Values(ApproachCase{"SlowPlatformStillHero", -20, 0.2f, 0},
+                                         ApproachCase{"StillPlatformFastHero", -40, 0, -60},
+                                         ApproachCase{"BothComing", -60, 0.3f, -45},
+                                         ApproachCase{"PlatformOutrunningHero", -30, 0.5f, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FarPlatform, StopsABodyLaunchedAtItFromStandstill) {
+    PhysicsScene scene;
+    const Placed platform = scene.place({.position = {-20.05f, 0}, .owner = kPlatform});
+    const Placed hero = scene.place({.type = BodyType::Dynamic, .owner = kHero});
+    constexpr int kLaunch = 93; // the platform's right edge is then 0.45 short of the hero's left one
+    int metAt = -1;
+    for (int i = 1; i <= kLaunch; ++i) {
+        scene.world.setTransform(platform.body, {-20.05f + 0.2f * float(i), 0}, 0);
+        // Two and a half units in the step: through the platform, were it not where it was put.
+        if (i == kLaunch) scene.world.setVelocity(hero.body, {-150, 0});
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events())
+            if (event.kind == Kind::CollisionBegin) metAt = i;
+    }
+    EXPECT_EQ(metAt, kLaunch);
+    EXPECT_GT(scene.world.position(hero.body).x, -0.5f) << "stopped at the platform's right edge";
+}
+
+TEST(FarPlatform, JumpingOntoASleepingBodyPushesIt) {
+    PhysicsScene scene(kEarthGravity);
+    scene.place({.position = {0, -1}, .halfSize = {5, 0.5f}});
+    const Placed hero = scene.place({.type = BodyType::Dynamic, .position = {0, 0.01f}, .owner = kHero});
+    const Placed platform = scene.place({.position = {-80, 5}, .owner = kPlatform});
+    scene.run(120); // long enough for the hero to fall asleep on the ground
+    scene.world.setTransform(platform.body, {0.6f, 0.2f}, 0);
+    const std::vector<ContactEvent> events = scene.run(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Kind::CollisionBegin);
+    scene.run(30);
+    EXPECT_LT(scene.world.position(hero.body).x, -0.05f) << "pushed out to the left";
+}
+
+TEST(FarPlatform, IsFoundByQueriesWhereItWasPut) {
+    PhysicsScene scene;
+    const Placed platform = scene.place({.owner = kPlatform, .shapeOwner = kPlatformCollider});
+    scene.run(1);
+    scene.world.setTransform(platform.body, {100, 0}, 0.5f);
+    EXPECT_FLOAT_EQ(scene.world.angle(platform.body), 0.5f);
+    EXPECT_EQ(scene.world.overlapCircle({100, 0}, 0.2f, kAllLayers),
+              (std::vector<OwnerId>{kPlatformCollider}));
+    EXPECT_TRUE(scene.world.overlapCircle({0, 0}, 0.2f, kAllLayers).empty());
+    scene.world.setTransform(platform.body, {200, 0}, 0);
+    scene.run(3);
+    const std::optional<RayHit> hit = scene.world.raycast({190, 0}, {1, 0}, 20, kAllLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->shapeOwner, kPlatformCollider);
+    EXPECT_NEAR(hit->point.x, 199.5f, 1e-3f);
+}
+
+TEST(FarPlatform, EntersAndLeavesAStillTriggerFarFromEverything) {
+    PhysicsScene scene;
+    scene.place({.position = {50, 0}, .owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
+    const Placed platform = scene.place({.owner = kPlatform, .shapeOwner = kPlatformCollider});
+    std::vector<int> enteredLeft;
+    for (int i = 1; i <= 120; ++i) {
+        scene.world.setTransform(platform.body, {float(i) * 0.5f, 0}, 0);
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events())
+            if (joins(event, kZone, kZoneCollider, kPlatform, kPlatformCollider)) enteredLeft.push_back(i);
+    }
+    // Touching from x = 49 to x = 51 (both 1 wide), skin aside.
+    ASSERT_EQ(enteredLeft.size(), 2u);
+    EXPECT_NEAR(enteredLeft[0], 98, 1);
+    EXPECT_NEAR(enteredLeft[1], 103, 1);
+}
+
+} // namespace
+} // namespace starhop::physics::test
