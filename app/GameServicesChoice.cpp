@@ -11,8 +11,9 @@
 
 namespace starhop {
 
-std::unique_ptr<GameServices> chooseGameServices(std::unique_ptr<GameServices> local, const std::string& progressPath,
-                                                 Store& store, const std::string& assetsDir) {
+std::unique_ptr<GameServices> chooseGameServices(std::unique_ptr<GameServices> local,
+                                                 const std::string& progressPath, Store& store,
+                                                 const std::string& assetsDir) {
     const Settings settings = loadSettings(assetsDir);
     const std::string server = leaderboardServerAddress(settings);
     if (server.empty()) return local;
@@ -25,8 +26,8 @@ std::unique_ptr<GameServices> chooseGameServices(std::unique_ptr<GameServices> l
 #else
     // Without a progress file there is nowhere to keep the token, and nothing of the run outlives it.
     if (progressPath.empty()) return local;
-    return openOnlineGameServices(server, online::tokenPathFor(progressPath), settings.leaderboardId, std::move(local),
-                                  store);
+    return openOnlineGameServices(server, online::tokenPathFor(progressPath), settings.leaderboardId,
+                                  std::move(local), store);
 #endif
 }
 

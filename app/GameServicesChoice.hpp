@@ -13,7 +13,8 @@ namespace starhop {
 class Store;
 
 // progressPath is empty for a store in memory. The store must outlive every pump().
-std::unique_ptr<GameServices> chooseGameServices(std::unique_ptr<GameServices> local, const std::string& progressPath,
-                                                 Store& store, const std::string& assetsDir);
+std::unique_ptr<GameServices> chooseGameServices(std::unique_ptr<GameServices> local,
+                                                 const std::string& progressPath, Store& store,
+                                                 const std::string& assetsDir);
 
 } // namespace starhop

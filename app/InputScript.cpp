@@ -42,7 +42,8 @@ void readSetting(const std::vector<std::string>& w, long line, std::optional<dou
         if (startClock) refuse(line, "a second clock line");
         auto v = decimalNumber(w[1]);
         if (!v || *v < 0.0 || *v > kLatestStartClock)
-            refuse(line, "clock takes the game clock in seconds, from 0 to " + std::to_string(long(kLatestStartClock)));
+            refuse(line, "clock takes the game clock in seconds, from 0 to " +
+                             std::to_string(long(kLatestStartClock)));
         startClock = *v;
     } else if (w[0] == "dt") {
         if (frameTime) refuse(line, "a second dt line");

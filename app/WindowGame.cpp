@@ -100,7 +100,8 @@ bool WindowGame::start(const Options& options) {
     // The player profile and the scores share the progress file; the store, opened first, has
     // already moved an unreadable file aside. When the store could not use the file, neither can the
     // scores: they live in memory with the rest. Activated now so the menu finds it when it opens.
-    services_ = chooseGameServices(store->keepsProgress() ? openLocalGameServices(storePath) : openInMemoryGameServices(),
+    services_ = chooseGameServices(store->keepsProgress() ? openLocalGameServices(storePath)
+                                                          : openInMemoryGameServices(),
                                    store->keepsProgress() ? storePath : "", *store, assets);
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));

@@ -27,8 +27,8 @@ struct Queue {
 
 bool readScore(const json& item, PendingScore& score) {
     if (!item.is_object()) return false;
-    const auto id = item.find("id"), level = item.find("level"), time = item.find("time"), run = item.find("run"),
-               seed = item.find("seed");
+    const auto id = item.find("id"), level = item.find("level"), time = item.find("time"),
+               run = item.find("run"), seed = item.find("seed");
     if (id == item.end() || !id->is_number_integer() || level == item.end() || !level->is_string() ||
         time == item.end() || !time->is_number() || run == item.end() || !run->is_string() ||
         seed == item.end() || !seed->is_number_unsigned() || seed->get<uint64_t>() > UINT32_MAX)
@@ -42,7 +42,8 @@ std::optional<Queue> readQueue(const std::string& text) {
     const json document = json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
     const auto next = document.find("next"), scores = document.find("scores");
-    if (next == document.end() || !next->is_number_integer() || scores == document.end() || !scores->is_array())
+    if (next == document.end() || !next->is_number_integer() || scores == document.end() ||
+        !scores->is_array())
         return std::nullopt;
     Queue queue;
     queue.nextId = next->get<long>();

@@ -18,12 +18,14 @@ constexpr long kEntryPressed = 10;
 
 struct EnteredLevel {
     const char* level;
-    const char* gate;      // the attempts key that opens its entry
-    int runSeed;           // the seed of the whole run
-    bool seedBeforeEntry;  // the run's own seed line asked for just before the entry, as a playthrough does
+    const char* gate;     // the attempts key that opens its entry
+    int runSeed;          // the seed of the whole run
+    bool seedBeforeEntry; // the run's own seed line asked for just before the entry, as a playthrough does
 };
 
-void PrintTo(const EnteredLevel& entered, std::ostream* out) { *out << entered.level; }
+void PrintTo(const EnteredLevel& entered, std::ostream* out) {
+    *out << entered.level;
+}
 
 // The level select, then the level through its entry, playing its recorded run.
 std::string levelSelectThenLevel(const EnteredLevel& entered) {
@@ -35,7 +37,8 @@ std::string levelSelectThenLevel(const EnteredLevel& entered) {
         std::string first, rest;
         if (!(words >> first)) continue;
         std::getline(words, rest);
-        if (first == "seed" && entered.seedBeforeEntry) input += std::to_string(kEntryPressed - 1) + " seed" + rest + "\n";
+        if (first == "seed" && entered.seedBeforeEntry)
+            input += std::to_string(kEntryPressed - 1) + " seed" + rest + "\n";
         if (first.find_first_not_of("0123456789") != std::string::npos) continue;
         input += std::to_string(kEntryPressed + std::stol(first)) + rest + "\n";
     }
@@ -59,31 +62,32 @@ TEST_P(BestRunAfterLoads, ReplaysAloneToTheSameTime) {
     ScratchDir dir;
     const std::string progress = (dir.path / "progress.db").string();
     Store::open(progress)->setInt(entered.gate, 1);
-    const nlohmann::json played = reportOf(
-        runStarhop("--headless --scene LevelSelect --frames 1800 --seed " + std::to_string(entered.runSeed) +
-                   " --store " + progress + " --input " + dir.write("played.txt", levelSelectThenLevel(entered))));
+    const nlohmann::json played = reportOf(runStarhop(
+        "--headless --scene LevelSelect --frames 1800 --seed " + std::to_string(entered.runSeed) +
+        " --store " + progress + " --input " + dir.write("played.txt", levelSelectThenLevel(entered))));
     const double time = played["store"].value(bestKey, 0.0);
     ASSERT_GT(time, 0.0) << "the run reaches the goal in the game";
 
     std::string why;
-    const auto record =
-        store::unpackBytes(Store::open(progress)->getBlob(bestRunInputKey(bestKey)).value_or(""), 1 << 20, why);
+    const auto record = store::unpackBytes(
+        Store::open(progress)->getBlob(bestRunInputKey(bestKey)).value_or(""), 1 << 20, why);
     ASSERT_TRUE(record) << why;
     const nlohmann::json alone = reportOf(runStarhop("--headless --scene " + std::string(entered.level) +
                                                      " --input " + dir.write("kept.txt", *record)));
     EXPECT_EQ(alone["store"].value(bestKey, 0.0), time) << *record;
 
-    const nlohmann::json unkept =
-        reportOf(runStarhop("--headless --scene " + std::string(entered.level) + " --seed " +
-                            std::to_string(entered.runSeed) + " --input " +
-                            dir.write("unkept.txt", withTheRunsSeedAndClock(*record))));
+    const nlohmann::json unkept = reportOf(runStarhop(
+        "--headless --scene " + std::string(entered.level) + " --seed " + std::to_string(entered.runSeed) +
+        " --input " + dir.write("unkept.txt", withTheRunsSeedAndClock(*record))));
     EXPECT_NE(unkept["store"].value(bestKey, 0.0), time) << "the case shows what the seed and clock are for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BestRunAfterLoads,
                          testing::Values(EnteredLevel{"Level42", "Level41Jogadas", 3, false},
                                          EnteredLevel{"Level45", "Level44Jogadas", 45, true}),
-                         [](const testing::TestParamInfo<EnteredLevel>& info) { return std::string(info.param.level); });
+                         [](const testing::TestParamInfo<EnteredLevel>& info) {
+                             return std::string(info.param.level);
+                         });
 
 } // namespace
 } // namespace starhop::test

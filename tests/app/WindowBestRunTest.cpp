@@ -34,7 +34,9 @@ std::set<long> recordedJumps() {
     return jumps;
 }
 
-void push(SDL_Event e) { SDL_PushEvent(&e); }
+void push(SDL_Event e) {
+    SDL_PushEvent(&e);
+}
 
 // Just past the goal (at about frame 646), when the completion has kept the run.
 constexpr long kFrames = 700;
@@ -78,7 +80,8 @@ TEST(WindowBestRun, ReplaysHeadlessToTheSameTimeAndIsQueued) {
     const float best = store->getFloat("Level01Best");
     ASSERT_GT(best, 0.0f) << "the window run reaches the goal";
     std::string why;
-    const auto record = store::unpackBytes(store->getBlob(bestRunInputKey("Level01Best")).value_or(""), 1 << 20, why);
+    const auto record =
+        store::unpackBytes(store->getBlob(bestRunInputKey("Level01Best")).value_or(""), 1 << 20, why);
     ASSERT_TRUE(record) << why;
     EXPECT_NE(record->find("dt 0.016666666666666666\n"), std::string::npos) << *record;
     const std::vector<PendingScore> queued = pendingScores(*store);
@@ -86,7 +89,8 @@ TEST(WindowBestRun, ReplaysHeadlessToTheSameTimeAndIsQueued) {
     EXPECT_EQ(queued[0].run, *record);
     EXPECT_EQ(queued[0].time, double(best));
 
-    const BinaryRun replay = runStarhop("--headless --scene Level01 --input " + dir.write("kept.txt", *record));
+    const BinaryRun replay =
+        runStarhop("--headless --scene Level01 --input " + dir.write("kept.txt", *record));
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     EXPECT_EQ(nlohmann::json::parse(replay.out)["store"]["Level01Best"].get<double>(), double(best));
 }

@@ -11,8 +11,9 @@ namespace {
 
 TEST_F(OnlineGameTest, ALevelPlayedByTheGameReachesTheServersBoards) {
     startServer();
-    const GameRun run = play("pocket-rocket", "--scene MainMenu --frames " + std::to_string(kMenuAndLevel01Frames),
-                             menuThenLevel01(true));
+    const GameRun run =
+        play("pocket-rocket", "--scene MainMenu --frames " + std::to_string(kMenuAndLevel01Frames),
+             menuThenLevel01(true));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const double time = run.report["store"]["Level01Best"].get<double>();
     EXPECT_NEAR(time, recordedTime("Level01"), 1e-9) << "the recorded run, played after the menus";
@@ -46,7 +47,8 @@ TEST_F(OnlineGameTest, TheTokenIsTheUsersAloneAndInNoLog) {
     const std::string token = storedToken();
     ASSERT_EQ(token.size(), 64u);
     EXPECT_NE(run.err.find("registered on " + address()), std::string::npos)
-        << "the menu turns the services' debug lines on:\n" << run.err;
+        << "the menu turns the services' debug lines on:\n"
+        << run.err;
     EXPECT_EQ(run.err.find(token), std::string::npos) << run.err;
     EXPECT_EQ(run.report.dump().find(token), std::string::npos);
 }
@@ -57,11 +59,13 @@ TEST_F(OnlineGameTest, ARunPlayedWhileTheServerIsAwayWaitsInTheProgressAndGoesWh
     ASSERT_TRUE(std::filesystem::exists(tokenFile()));
     stopServer();
 
-    const GameRun offline = play("patient", "--scene MainMenu --frames " + std::to_string(kMenuAndLevel01Frames),
-                                 menuThenLevel01(false));
+    const GameRun offline =
+        play("patient", "--scene MainMenu --frames " + std::to_string(kMenuAndLevel01Frames),
+             menuThenLevel01(false));
     ASSERT_EQ(offline.exitCode, 0) << offline.err;
     EXPECT_NE(offline.err.find("score 3 for leaderboard starhop_total_stars reported"), std::string::npos)
-        << "the device's own leaderboard still takes the total:\n" << offline.err;
+        << "the device's own leaderboard still takes the total:\n"
+        << offline.err;
     const std::vector<PendingScore> waiting = waitingScores();
     ASSERT_EQ(waiting.size(), 1u) << "kept in the progress file, as read by a later start";
     EXPECT_EQ(waiting[0].level, "Level01");

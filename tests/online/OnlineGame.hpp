@@ -68,15 +68,17 @@ protected:
         const std::string inputFile = (folder_ / "input.txt").string();
         const std::string errFile = (folder_ / "err.txt").string();
         std::ofstream(inputFile, std::ios::trunc) << input;
-        const std::string command = "env STARHOP_LEADERBOARD_SERVER=" + address() + " USER='" + player + "' " +
-                                    STARHOP_BINARY + " --headless --store " + progressFile() + " " + arguments +
-                                    (input.empty() ? "" : " --input " + inputFile) + " 2>" + errFile;
+        const std::string command = "env STARHOP_LEADERBOARD_SERVER=" + address() + " USER='" + player +
+                                    "' " + STARHOP_BINARY + " --headless --store " + progressFile() + " " +
+                                    arguments + (input.empty() ? "" : " --input " + inputFile) + " 2>" +
+                                    errFile;
         GameRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string out;
         char buffer[65536];
         std::size_t n = 0;
-        while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
         const int status = pipe ? ::pclose(pipe) : -1;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.report = nlohmann::json::parse(out, nullptr, false);

@@ -21,7 +21,8 @@ protected:
         startServer();
         ::setenv("USER", "sender", 1);
         store_ = Store::open(progressFile());
-        services_ = openOnlineGameServices(address(), tokenFile(), kTotals, openInMemoryGameServices(), *store_);
+        services_ =
+            openOnlineGameServices(address(), tokenFile(), kTotals, openInMemoryGameServices(), *store_);
         services_->setDebugLogging(true);
     }
     void TearDown() override {
@@ -58,7 +59,8 @@ TEST_F(QueueSending, ARefusedScoreIsDroppedWithOneLineAndTheNextStillGoes) {
     EXPECT_EQ(boardNames("Level01"), (std::vector<std::string>{"sender"})) << said;
     EXPECT_TRUE(boardNames("Level02").empty());
     std::size_t refusals = 0;
-    for (std::size_t at = said.find("refused"); at != std::string::npos; at = said.find("refused", at + 1)) ++refusals;
+    for (std::size_t at = said.find("refused"); at != std::string::npos; at = said.find("refused", at + 1))
+        ++refusals;
     EXPECT_EQ(refusals, 1u) << said;
     EXPECT_NE(said.find("Level02"), std::string::npos) << said;
     EXPECT_EQ(said.find(storedToken()), std::string::npos) << "debug lines never show the token";
@@ -67,7 +69,8 @@ TEST_F(QueueSending, ARefusedScoreIsDroppedWithOneLineAndTheNextStillGoes) {
 TEST_F(QueueSending, ATokenTheServerNoLongerTakesCostsTheSignInNotTheScores) {
     ASSERT_TRUE(signIn());
     ASSERT_TRUE(services_->isAuthenticated());
-    ASSERT_EQ(post("/v1/players/token", "", storedToken()).status, 200) << "renewed elsewhere: this one retires";
+    ASSERT_EQ(post("/v1/players/token", "", storedToken()).status, 200)
+        << "renewed elsewhere: this one retires";
 
     queueScore(*store_, {0, "Level01", recordedTime("Level01"), recordedRun("Level01"), 1});
     testing::internal::CaptureStderr();
@@ -91,7 +94,8 @@ TEST_F(QueueSending, TheLeaderboardScreenShowsTheServersStarTotals) {
     ASSERT_TRUE(signIn());
     services_->showLeaderboard(kTotals);
     std::string shown;
-    for (int i = 0; i < 10000 && !services_->takeLeaderboardRequest(shown); ++i) services_->finishReports(0.01);
+    for (int i = 0; i < 10000 && !services_->takeLeaderboardRequest(shown); ++i)
+        services_->finishReports(0.01);
     EXPECT_EQ(shown, kTotals);
     const std::vector<LeaderboardEntry> board = services_->leaderboard(kTotals);
     ASSERT_EQ(board.size(), 1u);

@@ -72,7 +72,8 @@ TEST(ScoreQueue, AQueueTheGameDidNotWriteReadsAsEmptyAndIsStartedAfresh) {
     const std::string hostile[] = {
         "not packed at all", std::string("\xff\xff\xff\x7f", 4) + "x", store::packBytes("[1, 2, 3]"),
         store::packBytes(R"({"next": 2, "scores": [{"id": 1, "level": "Level01"}]})"),
-        store::packBytes(R"({"next": 1, "scores": [{"id": 4, "level": "Level01", "time": 1, "run": "", "seed": 1}]})")};
+        store::packBytes(
+            R"({"next": 1, "scores": [{"id": 4, "level": "Level01", "time": 1, "run": "", "seed": 1}]})")};
     for (const std::string& bytes : hostile) {
         auto store = Store::openInMemory();
         store->setBlob("leaderboard.pending", bytes);

@@ -65,9 +65,10 @@ TEST_F(TokenFile, ThatOthersCouldReadIsMadePrivateWithoutShowingTheToken) {
 
 TEST_F(TokenFile, ThatTheGameDidNotWriteIsIgnoredWithOneLine) {
     EXPECT_FALSE(readPlayerToken(path())) << "no file: no token, and nothing to say";
-    for (const std::string& text : {std::string("garbage"), std::string(R"({"server": "x", "device_name": "a"})"),
-                                    std::string(R"({"server": "x", "device_name": "a", "token": "' OR 1=1"})"),
-                                    std::string(8000, '{')}) {
+    for (const std::string& text :
+         {std::string("garbage"), std::string(R"({"server": "x", "device_name": "a"})"),
+          std::string(R"({"server": "x", "device_name": "a", "token": "' OR 1=1"})"),
+          std::string(8000, '{')}) {
         std::ofstream(path(), std::ios::trunc) << text;
         ::chmod(path().c_str(), 0600);
         testing::internal::CaptureStderr();

@@ -33,17 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"http://[::1]:9000", "http://[::1]:9000"},
                     AddressCase{"https://scores.example.net", "https://scores.example.net:443"},
                     AddressCase{"https://scores.example.net:8443/", "https://scores.example.net:8443"},
-                    AddressCase{"http://scores.example.net:8787", ""},  // the token in the clear
-                    AddressCase{"http://127.example.net", ""},          // not this machine
-                    AddressCase{"http://192.168.1.5:8787", ""},
-                    AddressCase{"ftp://127.0.0.1", ""},
-                    AddressCase{"127.0.0.1:8787", ""},
-                    AddressCase{"https://user@scores.example.net", ""},
+                    AddressCase{"http://scores.example.net:8787", ""}, // the token in the clear
+                    AddressCase{"http://127.example.net", ""},         // not this machine
+                    AddressCase{"http://192.168.1.5:8787", ""}, AddressCase{"ftp://127.0.0.1", ""},
+                    AddressCase{"127.0.0.1:8787", ""}, AddressCase{"https://user@scores.example.net", ""},
                     AddressCase{"https://scores.example.net/v1/stars", ""},
                     AddressCase{"https://scores.example.net:0", ""},
                     AddressCase{"https://scores.example.net:70000", ""},
-                    AddressCase{"https://scores.example.net:80a", ""},
-                    AddressCase{"https://", ""}),
+                    AddressCase{"https://scores.example.net:80a", ""}, AddressCase{"https://", ""}),
     [](const testing::TestParamInfo<AddressCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -31,7 +31,8 @@ std::string showable(const std::string& text, std::size_t most) {
     }
     if (shown.size() > most) {
         std::size_t cut = most;
-        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xc0) == 0x80) --cut;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xc0) == 0x80)
+            --cut;
         shown.resize(cut);
     }
     return shown;
@@ -43,7 +44,8 @@ std::string nameWithDigits(const std::string& name) {
 }
 
 Answer answerTo(const httplib::Result& result) {
-    if (!result) return {Outcome::TryLater, "the server was not reached (" + httplib::to_string(result.error()) + ")"};
+    if (!result)
+        return {Outcome::TryLater, "the server was not reached (" + httplib::to_string(result.error()) + ")"};
     const int status = result->status;
     if (status >= 200 && status < 300) return {Outcome::Done, ""};
     const json body = json::parse(result->body, nullptr, false);
@@ -100,11 +102,10 @@ Registration LeaderboardClient::registerDevice(const std::string& name) {
     std::string tried = showable(name.empty() ? "Player" : name, kLongestName);
     for (int attempt = 0; attempt < kNamesTried; ++attempt) {
         auto client = connect();
-        const std::string body = json{{"device_name", tried}}.dump(-1, ' ', false, json::error_handler_t::replace);
-        const httplib::Result result =
-            watched(*client, [&](httplib::Client& c) {
-                return c.Post("/v1/players", body, "application/json");
-            });
+        const std::string body =
+            json{{"device_name", tried}}.dump(-1, ' ', false, json::error_handler_t::replace);
+        const httplib::Result result = watched(
+            *client, [&](httplib::Client& c) { return c.Post("/v1/players", body, "application/json"); });
         registration.answer = answerTo(result);
         if (result && result->status == 409) {
             tried = nameWithDigits(name);
@@ -114,7 +115,8 @@ Registration LeaderboardClient::registerDevice(const std::string& name) {
         const json reply = json::parse(result->body, nullptr, false);
         if (!reply.is_object() || !reply.value("token", json()).is_string() ||
             !reply.value("device_name", json()).is_string()) {
-            registration.answer = {Outcome::TryLater, "the server's answer to the sign-in is not one it gives"};
+            registration.answer = {Outcome::TryLater,
+                                   "the server's answer to the sign-in is not one it gives"};
             return registration;
         }
         registration.token = {server_.text(), reply["device_name"], reply["token"]};
@@ -137,8 +139,7 @@ Answer LeaderboardClient::submit(const std::string& token, const PendingScore& s
 Totals LeaderboardClient::totals(int count) {
     auto client = connect();
     const std::string path = "/v1/stars?per_page=" + std::to_string(count);
-    const httplib::Result result =
-        watched(*client, [&](httplib::Client& c) { return c.Get(path.c_str()); });
+    const httplib::Result result = watched(*client, [&](httplib::Client& c) { return c.Get(path.c_str()); });
     Totals totals;
     totals.answer = answerTo(result);
     if (totals.answer.outcome != Outcome::Done) return totals;

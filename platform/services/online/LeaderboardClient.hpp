@@ -23,10 +23,10 @@ namespace starhop::online {
 
 // How a request ended, as far as the game must act on it.
 enum class Outcome {
-    Done,        // the server answered 2xx
-    Refused,     // the server will never take this request (a 4xx of its own): drop it
-    Unknown,     // the server does not know the token (401): sign in again
-    TryLater,    // not reached, a timeout, too many requests (429) or the server's own failure (5xx)
+    Done,     // the server answered 2xx
+    Refused,  // the server will never take this request (a 4xx of its own): drop it
+    Unknown,  // the server does not know the token (401): sign in again
+    TryLater, // not reached, a timeout, too many requests (429) or the server's own failure (5xx)
 };
 
 struct Answer {
@@ -59,7 +59,8 @@ public:
 private:
     std::unique_ptr<httplib::Client> connect();
     // Runs one request on a client that stop() can reach while it waits.
-    httplib::Result watched(httplib::Client& client, const std::function<httplib::Result(httplib::Client&)>& request);
+    httplib::Result watched(httplib::Client& client,
+                            const std::function<httplib::Result(httplib::Client&)>& request);
 
     ServerAddress server_;
     std::mutex mutex_; // guards the two below, which stop() reaches from the game thread

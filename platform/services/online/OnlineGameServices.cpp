@@ -29,7 +29,8 @@ std::string timeText(double seconds) {
 
 } // namespace
 
-OnlineGameServices::OnlineGameServices(OnlineSettings settings, std::unique_ptr<GameServices> local, Store& store)
+OnlineGameServices::OnlineGameServices(OnlineSettings settings, std::unique_ptr<GameServices> local,
+                                       Store& store)
     : settings_(std::move(settings)), local_(std::move(local)), store_(store), client_(settings_.server) {
     token_ = readPlayerToken(settings_.tokenPath);
     // A token names a player of the server that gave it; another server would refuse it.
@@ -53,9 +54,12 @@ void OnlineGameServices::authenticate(bool silent, ResultCallback done) {
         requests_.add(
             [this, silent] {
                 signedIn_ = token_.has_value();
-                if (token_) debugLine(std::string(silent ? "silent sign-in" : "sign-in") + " succeeded as " +
-                                      token_->deviceName + " on " + settings_.server.text());
-                else debugLine("silent sign-in failed: this device has not signed in to " + settings_.server.text());
+                if (token_)
+                    debugLine(std::string(silent ? "silent sign-in" : "sign-in") + " succeeded as " +
+                              token_->deviceName + " on " + settings_.server.text());
+                else
+                    debugLine("silent sign-in failed: this device has not signed in to " +
+                              settings_.server.text());
                 return token_.has_value();
             },
             std::move(done));
@@ -96,7 +100,8 @@ void OnlineGameServices::registered(const Registration& registration) {
         if (!writePlayerToken(settings_.tokenPath, *token_, why))
             std::cerr << kLogPrefix << "cannot keep the sign-in in " << settings_.tokenPath << " (" << why
                       << "); this device registers again at its next start.\n";
-        debugLine("sign-in succeeded as " + token_->deviceName + ", registered on " + settings_.server.text());
+        debugLine("sign-in succeeded as " + token_->deviceName + ", registered on " +
+                  settings_.server.text());
         signedIn = true;
         break;
     }
@@ -166,8 +171,9 @@ std::vector<LeaderboardEntry> OnlineGameServices::leaderboard(const std::string&
 
 std::optional<int64_t> OnlineGameServices::localPlayerBest(const std::string& leaderboardId) const {
     if (leaderboardId == settings_.totalBoardId && haveServerTotals_ && signedIn_ && token_) {
-        const auto own = std::find_if(serverTotals_.begin(), serverTotals_.end(),
-                                      [this](const LeaderboardEntry& e) { return e.playerName == token_->deviceName; });
+        const auto own =
+            std::find_if(serverTotals_.begin(), serverTotals_.end(),
+                         [this](const LeaderboardEntry& e) { return e.playerName == token_->deviceName; });
         if (own != serverTotals_.end()) return own->score;
     }
     return local_->localPlayerBest(leaderboardId);
@@ -232,8 +238,12 @@ void OnlineGameServices::scoreAnswered(const PendingScore& score, const Answer& 
         std::cerr << kLogPrefix << settings_.server.text() << " refused " << what << " (" << answer.why
                   << "); it is not sent again.\n";
         break;
-    case Outcome::Unknown: tokenRejected(answer.why); break;
-    case Outcome::TryLater: waitBeforeRetrying(what + ": " + answer.why); break;
+    case Outcome::Unknown:
+        tokenRejected(answer.why);
+        break;
+    case Outcome::TryLater:
+        waitBeforeRetrying(what + ": " + answer.why);
+        break;
     }
 }
 
@@ -274,7 +284,8 @@ std::string printable(const std::string& text) {
 }
 } // namespace
 
-std::unique_ptr<GameServices> openOnlineGameServices(const std::string& serverAddress, const std::string& tokenPath,
+std::unique_ptr<GameServices> openOnlineGameServices(const std::string& serverAddress,
+                                                     const std::string& tokenPath,
                                                      const std::string& totalBoardId,
                                                      std::unique_ptr<GameServices> local, Store& store) {
     std::string why;

@@ -64,9 +64,9 @@ private:
     OnlineSettings settings_;
     std::unique_ptr<GameServices> local_;
     Store& store_;
-    LeaderboardClient client_; // used on the worker only, but stop()
-    RequestWorker worker_;     // after the client: it ends first, while the client is still there
-    services::RequestQueue requests_;// answers that need no network, delivered at the next pump
+    LeaderboardClient client_;        // used on the worker only, but stop()
+    RequestWorker worker_;            // after the client: it ends first, while the client is still there
+    services::RequestQueue requests_; // answers that need no network, delivered at the next pump
     bool debugLogging_ = false;
 
     std::optional<PlayerToken> token_;
@@ -98,7 +98,8 @@ private:
 
 // The online backend over the local one, or, when the address is not one the game may send a token
 // to, the local one alone with one stderr line saying why.
-std::unique_ptr<GameServices> openOnlineGameServices(const std::string& serverAddress, const std::string& tokenPath,
+std::unique_ptr<GameServices> openOnlineGameServices(const std::string& serverAddress,
+                                                     const std::string& tokenPath,
                                                      const std::string& totalBoardId,
                                                      std::unique_ptr<GameServices> local, Store& store);
 

@@ -63,7 +63,8 @@ std::string tokenPathFor(const std::string& progressPath) {
 std::optional<PlayerToken> readPlayerToken(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        if (errno != ENOENT) std::cerr << kLogPrefix << "cannot read " << path << " (" << std::strerror(errno) << ").\n";
+        if (errno != ENOENT)
+            std::cerr << kLogPrefix << "cannot read " << path << " (" << std::strerror(errno) << ").\n";
         return std::nullopt;
     }
     struct stat info {};
@@ -80,7 +81,8 @@ std::optional<PlayerToken> readPlayerToken(const std::string& path) {
         token = {document["server"], document["device_name"], document["token"]};
         if (looksLikeToken(token.token) && !token.deviceName.empty()) return token;
     }
-    std::cerr << kLogPrefix << path << " is not a sign-in the game wrote; the next sign-in registers again.\n";
+    std::cerr << kLogPrefix << path
+              << " is not a sign-in the game wrote; the next sign-in registers again.\n";
     return std::nullopt;
 }
 

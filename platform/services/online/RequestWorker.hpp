@@ -12,8 +12,8 @@ namespace starhop::online {
 
 class RequestWorker {
 public:
-    using Answer = std::function<void()>;   // runs on the game thread
-    using Job = std::function<Answer()>;    // runs on the worker
+    using Answer = std::function<void()>; // runs on the game thread
+    using Job = std::function<Answer()>;  // runs on the worker
 
     RequestWorker();
     // Ends the thread after the job under way; the caller stops that job's request first, so the
