@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.hpp"
 
 #include "app/Assets.hpp"
+#include "app/GameServicesChoice.hpp"
 #include "app/InputScript.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
@@ -23,6 +24,9 @@ namespace starhop {
 
 namespace {
 constexpr long kDefaultFrames = 600;
+// A server replays each score before it answers, in about a second; a run waits no longer than this
+// for the answers, and what has not gone by then stays queued in the store.
+constexpr double kLongestReportWaitSeconds = 20.0;
 
 nlohmann::json storeContents(Store& store) {
     nlohmann::json out = nlohmann::json::object();
@@ -100,8 +104,11 @@ int runHeadless(const Options& options) {
     input.timeControlsBy(settings.fixedFrameTime);
     // Likewise its seed wins over the recorded one; a run that names none still repeats.
     settings.randomSeed = uint32_t(options.seed.value_or(input.seed().value_or(kDefaultSeed)));
-    // Sign-ins and scores of a headless run are forgotten with it, whatever store it plays on.
-    std::unique_ptr<GameServices> services = openInMemoryGameServices();
+    settings.startClock = input.startClock().value_or(0.0);
+    // The device's own sign-ins and scores of a headless run are forgotten with it, whatever store it
+    // plays on; a run on a store file may play online, its token beside the file.
+    std::unique_ptr<GameServices> services =
+        chooseGameServices(openInMemoryGameServices(), options.storeFile, *store, settings.assetsDir);
     services->activate();
     World world(settings, std::move(store), audio::AudioDevice::openSilent(), draw::openHeadlessDrawer());
     world.events().enabled = true;
@@ -119,6 +126,8 @@ int runHeadless(const Options& options) {
             world.runFrame(settings.fixedFrameTime, input.frame(framesRun + 1));
             services->pump();
         }
+        // Frames run far faster than a server answers: the scores of this run get their chance.
+        services->finishReports(kLongestReportWaitSeconds);
     } catch (const SceneError& e) {
         setAddressDevice({});
         std::fprintf(stderr, "starhop: %s\n", e.what());

@@ -36,9 +36,16 @@ void readWhole(const std::vector<std::string>& w, long line, long most, std::opt
 }
 
 void readSetting(const std::vector<std::string>& w, long line, std::optional<double>& frameTime,
-                 std::optional<long>& frames, std::optional<long>& seed) {
+                 std::optional<long>& frames, std::optional<long>& seed, std::optional<double>& startClock) {
     if (w.size() != 2) refuse(line, w[0] + " takes one value");
-    if (w[0] == "dt") {
+    if (w[0] == "clock") {
+        if (startClock) refuse(line, "a second clock line");
+        auto v = decimalNumber(w[1]);
+        if (!v || *v < 0.0 || *v > kLatestStartClock)
+            refuse(line, "clock takes the game clock in seconds, from 0 to " +
+                             std::to_string(long(kLatestStartClock)));
+        startClock = *v;
+    } else if (w[0] == "dt") {
         if (frameTime) refuse(line, "a second dt line");
         auto v = decimalNumber(w[1]);
         if (!v || *v < kShortestFrameTime || *v > kLongestFrameTime)
@@ -68,8 +75,8 @@ InputScript InputScript::parse(const std::string& text) {
         for (std::string word; words >> word;)
             w.push_back(word);
         if (w.empty()) continue;
-        if (w[0] == "dt" || w[0] == "frames" || w[0] == "seed") {
-            readSetting(w, lineNumber, script.frameTime_, script.frames_, script.seed_);
+        if (w[0] == "dt" || w[0] == "frames" || w[0] == "seed" || w[0] == "clock") {
+            readSetting(w, lineNumber, script.frameTime_, script.frames_, script.seed_, script.startClock_);
             continue;
         }
         std::optional<long> frame;
@@ -83,7 +90,7 @@ InputScript InputScript::parse(const std::string& text) {
             frame = wholeNumber(w[0], kMostFrames);
             if (!frame || *frame < 1)
                 refuse(lineNumber, "a line starts with a frame number from 1 to " +
-                                       std::to_string(kMostFrames) + ", @SECONDS, dt, frames or seed");
+                                       std::to_string(kMostFrames) + ", @SECONDS, dt, frames, seed or clock");
         }
         if (w.size() < 2) refuse(lineNumber, "missing the control after the frame number");
         Action a;

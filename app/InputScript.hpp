@@ -33,6 +33,8 @@ public:
     std::optional<double> frameTime() const { return frameTime_; }
     std::optional<long> frames() const { return frames_; }
     std::optional<long> seed() const { return seed_; }
+    // The "clock" line: the game clock before the run's first frame.
+    std::optional<double> startClock() const { return startClock_; }
 
     // Places the timed controls on the frames of a run with this frame time. parse() places them
     // with the file's own frame time, or 1/60 s.
@@ -58,6 +60,7 @@ private:
     std::optional<double> frameTime_;
     std::optional<long> frames_;
     std::optional<long> seed_;
+    std::optional<double> startClock_;
     float axis_ = 0.0f;
 };
 

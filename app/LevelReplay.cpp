@@ -74,8 +74,9 @@ public:
         WorldSettings settings;
         settings.assetsDir = assetsDir_;
         settings.fixedFrameTime = frameTime_;
-        // ...and draws what it drew when it was recorded.
+        // ...and draws what it drew when it was recorded, from the game clock it started at.
         settings.randomSeed = uint32_t(input_.seed().value_or(kDefaultSeed));
+        settings.startClock = input_.startClock().value_or(0.0);
         result["seed"] = settings.randomSeed;
         world_ = std::make_unique<World>(settings, Store::openInMemory(), audio::AudioDevice::openSilent(),
                                          draw::openHeadlessDrawer());

@@ -12,6 +12,8 @@ constexpr double kLongestFrameTime = 1.0;
 constexpr long kMostFrames = 100'000'000;
 // Timed controls ("@SECONDS") up to eleven days into a run; later ones are typing errors too.
 constexpr double kLatestControlSeconds = 1e6;
+// A run's game clock starts at most this late ("clock" lines): over thirty years of play.
+constexpr double kLatestStartClock = 1e9;
 // Seeds of the game's random draws: the whole numbers every build can hold in an int.
 constexpr long kLargestSeed = 2147483647;
 // The seed of a headless run that names none, so that such runs repeat too.

@@ -2,6 +2,7 @@
 
 #include "app/Assets.hpp"
 #include "app/ControlKeys.hpp"
+#include "app/GameServicesChoice.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/RunLimits.hpp"
 #include "app/SafeAreaSetting.hpp"
@@ -76,6 +77,11 @@ bool WindowGame::start(const Options& options) {
     if (replay_ && settings.fixedFrameTime <= 0.0)
         settings.fixedFrameTime = replay_->frameTime().value_or(kDefaultFrameTime);
     if (replay_) replay_->timeControlsBy(settings.fixedFrameTime);
+    // On the desktop every frame lasts the 1/60 s that recorded runs and the leaderboard's replays
+    // play at, so whatever the player plays replays to the same end (a best run the server verifies);
+    // frame() keeps the frames to that pace. A host that paces the frames itself (a browser, whose
+    // display may run at any rate) plays at the measured frame time.
+    if (settings.fixedFrameTime <= 0.0 && !hostPacesFrames_) settings.fixedFrameTime = kDefaultFrameTime;
     // A replayed run draws what it drew when it was recorded.
     const std::optional<long> replaySeed = replay_ ? replay_->seed() : std::nullopt;
     settings.randomSeed = options.seed ? uint32_t(*options.seed) : replaySeed ? uint32_t(*replaySeed) : freshSeed();
@@ -94,7 +100,9 @@ bool WindowGame::start(const Options& options) {
     // The player profile and the scores share the progress file; the store, opened first, has
     // already moved an unreadable file aside. When the store could not use the file, neither can the
     // scores: they live in memory with the rest. Activated now so the menu finds it when it opens.
-    services_ = store->keepsProgress() ? openLocalGameServices(storePath) : openInMemoryGameServices();
+    services_ = chooseGameServices(store->keepsProgress() ? openLocalGameServices(storePath)
+                                                          : openInMemoryGameServices(),
+                                   store->keepsProgress() ? storePath : "", *store, assets);
     services_->activate();
     world_ = std::make_unique<World>(settings, std::move(store), audio::AudioDevice::openSdl(), std::move(drawer));
     try {
@@ -245,6 +253,7 @@ void WindowGame::enterForeground() {
     foregroundPending_ = true;
     // The time away is not play time: the next frame measures from now.
     lastCounter_ = SDL_GetPerformanceCounter();
+    nextFrameAt_ = 0;
 }
 
 std::size_t WindowGame::storeWrites() const { return world_ ? world_->store().diskWrites() : 0; }
@@ -281,11 +290,24 @@ bool WindowGame::frame() {
     world_->drawer().draw(drawList_);
     if (world_->drawer().framesDrawn() == 1) signalFirstFrame();
     if (options_.frames >= 0 && world_->frameCount() >= options_.frames) running_ = false;
-    // Hold the target frame rate when the display does not pace us.
-    double frameBudget = world_->targetFrameRate > 0 ? 1.0 / world_->targetFrameRate : 0.0;
-    double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
-    if (!hostPacesFrames_ && spent < frameBudget) SDL_Delay(Uint32((frameBudget - spent) * 1000.0));
+    if (!hostPacesFrames_) holdFrameRate(now);
     return running_;
+}
+
+// Frames start on a schedule of the target frame rate, kept however long the display's own wait
+// (vsync at another rate) makes a frame, so that frames of a fixed frame time keep the game on the
+// wall clock. A frame that ends late starts the schedule again rather than rushing the next ones.
+void WindowGame::holdFrameRate(Uint64 frameStart) {
+    if (world_->targetFrameRate <= 0) return;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 budget = frequency / Uint64(world_->targetFrameRate);
+    nextFrameAt_ = (nextFrameAt_ == 0 ? frameStart : nextFrameAt_) + budget;
+    const Uint64 done = SDL_GetPerformanceCounter();
+    if (done >= nextFrameAt_) {
+        nextFrameAt_ = done;
+        return;
+    }
+    SDL_Delay(Uint32((nextFrameAt_ - done) * 1000 / frequency));
 }
 
 void WindowGame::finish() {

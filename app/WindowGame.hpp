@@ -49,6 +49,7 @@ private:
     void holdSoundWhileAway(const InputFrame& input);
     bool readReplay(const std::string& path);
     void addReplayedControls(InputFrame& input);
+    void holdFrameRate(Uint64 frameStart);
 
     // Declared before the world so that it outlives every script that may still use it.
     std::unique_ptr<GameServices> services_;
@@ -64,6 +65,7 @@ private:
     bool foregroundPending_ = false;
     bool finished_ = false;
     Uint64 lastCounter_ = 0;
+    Uint64 nextFrameAt_ = 0; // when the next frame is due (performance counter); 0: from the next one on
     float stickX_ = 0.0f;
     int shots_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Rendering.hpp"
 #include "platform/core/World.hpp"
+#include "platform/services/ScoreQueue.hpp"
 #include "platform/store/Compression.hpp"
 #include "platform/store/Store.hpp"
 
@@ -92,8 +93,8 @@ std::string bestRunTrackKey(const std::string& bestTimeKey) {
     return bestTimeKey + ".ghost";
 }
 
-BestRunTape::BestRunTape(const std::string& scene, double frameTime, uint32_t seed)
-    : input_(scene, frameTime, seed) {}
+BestRunTape::BestRunTape(const std::string& scene, double frameTime, uint32_t seed, double startClock)
+    : seed_(seed), frameTime_(frameTime), input_(scene, frameTime, seed, startClock) {}
 
 void BestRunTape::levelFrame(const World& world) {
     input_.frame(world.latestInput(), world.pointerControls());
@@ -117,6 +118,12 @@ void BestRunTape::keepAsBest(Store& store, const std::string& bestTimeKey) const
     if (tooLong_) return;
     store.setBlob(bestRunInputKey(bestTimeKey), store::packBytes(input_.text()));
     store.setBlob(bestRunTrackKey(bestTimeKey), store::packBytes(ghostTrackText(track_)));
+}
+
+void BestRunTape::queueForLeaderboard(Store& store, const std::string& level, float time) const {
+    // Played at measured frame times, the run cannot be replayed: no leaderboard could verify it.
+    if (frameTime_ <= 0.0) return;
+    queueScore(store, {0, level, double(time), input_.text(), seed_});
 }
 
 std::optional<GhostTrack> loadGhostTrack(const Store& store, const std::string& bestTimeKey) {

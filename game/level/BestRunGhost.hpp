@@ -45,7 +45,8 @@ std::string bestRunTrackKey(const std::string& bestTimeKey);
 // One play of a level, recorded from its first frame.
 class BestRunTape {
 public:
-    BestRunTape(const std::string& scene, double frameTime, uint32_t seed);
+    // The seed and the game clock the level started with, so its run replays alone.
+    BestRunTape(const std::string& scene, double frameTime, uint32_t seed, double startClock);
     // Every frame of the level: the input it was fed.
     void levelFrame(const World& world);
     // Every frame the run clock runs: where the character is drawn (none while it is gone).
@@ -53,10 +54,15 @@ public:
     // Keeps this run as the level's best, packed, under the best time's key; its writes go with the
     // best time's in the store's next transaction.
     void keepAsBest(Store& store, const std::string& bestTimeKey) const;
+    // Queues this run for the online leaderboard as a run of the level to the goal in that time, in
+    // the store's next transaction with the best time it sets.
+    void queueForLeaderboard(Store& store, const std::string& level, float time) const;
 
     const GhostTrack& track() const { return track_; }
 
 private:
+    uint32_t seed_;
+    double frameTime_;
     RunRecorder input_;
     GhostTrack track_;
     bool tooLong_ = false;

@@ -76,7 +76,10 @@ void GameManager::awake() {
 // is shown when the player wants it.
 void GameManager::startBestRun(World& world, GameObject* character) {
     const WorldSettings& settings = world.settings();
-    tape_ = std::make_unique<BestRunTape>(scene, settings.fixedFrameTime, settings.randomSeed);
+    // The seed this scene draws from and the clock it started at, not the run's: a run replayed alone
+    // must meet the same draws and the same swings.
+    tape_ = std::make_unique<BestRunTape>(scene, settings.fixedFrameTime, world.activeSceneSeed(),
+                                          world.activeSceneClock());
     character_ = Ref<GameObject>(character);
     if (!character || nomeChave.empty()) return;
     Store& store = world.store();

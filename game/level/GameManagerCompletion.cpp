@@ -80,7 +80,11 @@ void GameManager::showResultTexts() {
         if (contagem <= best_float) {
             best_float = contagem;
             store.setFloat(nomeChave, best_float);
-            if (tape_) tape_->keepAsBest(store, nomeChave);
+            if (tape_) {
+                tape_->keepAsBest(store, nomeChave);
+                // Queued whichever leaderboard serves: one that goes online later still gets it.
+                tape_->queueForLeaderboard(store, scene, best_float);
+            }
         }
         contagem_best = readRunClock(best_float).wholeSeconds;
         if (Text* label = best_texttmp.get()) label->text = resultTimeText(best_float);

@@ -24,8 +24,8 @@ std::string exact(double v) {
 }
 } // namespace
 
-RunRecorder::RunRecorder(std::string scene, double frameTime, uint32_t seed)
-    : scene_(std::move(scene)), frameTime_(frameTime), seed_(seed) {}
+RunRecorder::RunRecorder(std::string scene, double frameTime, uint32_t seed, double startClock)
+    : scene_(std::move(scene)), frameTime_(frameTime), seed_(seed), startClock_(startClock) {}
 
 void RunRecorder::frame(const InputFrame& fed, const PointerControls& pointers) {
     const long n = ++frames_;
@@ -59,8 +59,9 @@ std::string RunRecorder::text() const {
         << "#   starhop --headless --scene " << scene_ << " --input THIS_FILE\n"
         << "dt " << exact(frameTime_) << "\n"
         << "frames " << frames_ << "\n"
-        << "seed " << seed_ << "\n"
-        << lines_.str();
+        << "seed " << seed_ << "\n";
+    if (startClock_ > 0.0) out << "clock " << exact(startClock_) << "\n";
+    out << lines_.str();
     return out.str();
 }
 

@@ -3,7 +3,8 @@
 // runner replays to the same end: the keys' and controller's jump and slide presses as the app hands
 // them to the world, and what fingers and the mouse did to the screen controls (the joystick's
 // value, buttons clicked and sliders set by name). The run must use a fixed frame time, which the
-// file keeps in its "dt" line, with its length in "frames" and the seed of its random draws in "seed".
+// file keeps in its "dt" line, with its length in "frames", the seed of its random draws in "seed" and,
+// for a run that did not start with the game, the game clock at its start in "clock".
 #include "platform/core/Input.hpp"
 #include "platform/core/PointerControls.hpp"
 
@@ -15,7 +16,7 @@ namespace starhop {
 
 class RunRecorder {
 public:
-    RunRecorder(std::string scene, double frameTime, uint32_t seed);
+    RunRecorder(std::string scene, double frameTime, uint32_t seed, double startClock = 0.0);
 
     // After each frame: the input the app fed in, and what the pointers did with it.
     void frame(const InputFrame& fed, const PointerControls& pointers);
@@ -31,6 +32,7 @@ private:
     std::string scene_;
     double frameTime_;
     uint32_t seed_;
+    double startClock_;
     long frames_ = 0;
     float axis_ = 0.0f; // as the runner starts: joystick centred
     std::ostringstream lines_;

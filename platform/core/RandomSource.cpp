@@ -8,6 +8,15 @@ void RandomSource::reseed(uint32_t runSeed, uint32_t sceneLoad) {
     engine_.seed(mixed);
 }
 
+uint32_t RandomSource::sceneSeed(uint32_t runSeed, uint32_t sceneLoad) {
+    constexpr uint32_t kSeedBits = 0x7fffffffu;
+    if (sceneLoad <= 1) return runSeed & kSeedBits;
+    std::seed_seq mixed{runSeed, sceneLoad};
+    uint32_t seed = 0;
+    mixed.generate(&seed, &seed + 1);
+    return seed & kSeedBits;
+}
+
 int RandomSource::range(int low, int high) {
     if (high <= low) return low;
     const uint64_t span = uint64_t(int64_t(high) - int64_t(low)) + 1;

@@ -15,6 +15,11 @@ class RandomSource {
 public:
     // Starts the sequence that belongs to the given load of a scene in a run with that seed.
     void reseed(uint32_t runSeed, uint32_t sceneLoad);
+    // The seed a scene's draws come from, as the first scene of a run with that seed: the run's own
+    // seed for its first load, a seed mixed from it and the load's number for every later one. A
+    // level entered after the menus can so be replayed alone, as the first scene of a fresh run.
+    // Always from 0 to 2147483647, the seeds a run can be given.
+    static uint32_t sceneSeed(uint32_t runSeed, uint32_t sceneLoad);
 
     // A whole number from low to high, both included. Returns low when high < low.
     int range(int low, int high);

@@ -46,6 +46,7 @@ World::World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_p
     : settings_(std::move(settings)), store_(std::move(store)), audio_(std::move(audio)), drawer_(std::move(drawer)),
       physics_(std::make_unique<physics::PhysicsWorld>(kGravity)), events_(std::make_unique<EventLog>()) {
     gCurrent = this;
+    clock_ = settings_.startClock;
     loader_ = std::make_unique<SceneLoader>(*this);
 }
 
@@ -76,7 +77,9 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     unloadScene();
     sceneName_ = scene.name;
     ++sceneId_;
-    random_.reseed(settings_.randomSeed, uint32_t(sceneId_ - loadsBeforeSeed_));
+    sceneClock_ = clock_;
+    sceneSeed_ = RandomSource::sceneSeed(settings_.randomSeed, uint32_t(sceneId_ - loadsBeforeSeed_));
+    random_.reseed(sceneSeed_, 1);
     // The scene's physics steps start with its first frame, whatever frame it was opened on: a run
     // recorded from a level's start replays the same after any path through the menus.
     fixedAccumulator_ = 0.0;

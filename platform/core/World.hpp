@@ -43,6 +43,9 @@ struct WorldSettings {
     double fixedFrameTime = 0.0;
     // The run's seed: every scene load seeds the random source from it, so a run replays exactly.
     uint32_t randomSeed = 0;
+    // The game clock before the first frame: a level's run replayed alone starts where the clock
+    // stood when the level was entered, so the platforms that swing on the clock swing the same.
+    double startClock = 0.0;
     // A script starting a sequence by a name it never defined (a misspelt name) stops the game with
     // the reason, as a debug build does; otherwise the line is said once and the start is skipped.
     bool stopOnUnknownSequence = kDebugBuild;
@@ -79,6 +82,10 @@ public:
     // Scenes loaded from now on draw as those of a run started with this seed: the next one as
     // its first scene, and so on.
     void drawFromSeed(uint32_t seed);
+    // The seed of the active scene's draws: a run given it draws the same in its first scene.
+    uint32_t activeSceneSeed() const { return sceneSeed_; }
+    // The game clock when the active scene was loaded, before its first frame.
+    double activeSceneClock() const { return sceneClock_; }
     bool sceneExists(const std::string& name) const;
 
     GameObject* findWithTag(const std::string& tag) const;
@@ -206,6 +213,8 @@ private:
     std::string pendingScene_;
     long sceneId_ = 0;
     long loadsBeforeSeed_ = 0; // scene loads before the seed in force was given
+    uint32_t sceneSeed_ = 0;
+    double sceneClock_ = 0.0;
 
     double deltaTime_ = 0.0;
     double clock_ = 0.0;

@@ -63,6 +63,13 @@ public:
     // Carries out the requests made so far, in order, and calls their callbacks. Requests made from
     // inside a callback wait for the next pump().
     virtual void pump() = 0;
+    // Before the game ends: waits, at most this many seconds, for the reports already under way to be
+    // answered, pumping meanwhile. A run that stops right after a completion so still delivers its
+    // score when it can; what cannot go now waits for the next start.
+    virtual void finishReports(double mostSeconds) {
+        (void)mostSeconds;
+        pump();
+    }
 };
 
 // The offline backend. The player profile and the scores live in the SQLite file at databasePath, the

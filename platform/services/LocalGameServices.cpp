@@ -1,19 +1,13 @@
 #include "platform/services/LocalGameServices.hpp"
 
-#include <cstdlib>
+#include "platform/services/DeviceName.hpp"
+
 #include <iostream>
 
 namespace starhop::services {
 namespace {
 
 constexpr const char* kLogPrefix = "Game services: ";
-
-// The name a new profile takes: the device's login name, which a phone or desktop always has in some
-// form; "Player" when there is none.
-std::string nameForNewPlayer() {
-    const char* login = std::getenv("USER");
-    return login && *login ? login : "Player";
-}
 
 } // namespace
 
@@ -45,7 +39,7 @@ bool LocalGameServices::signIn(bool silent) {
             return false;
         }
         std::string error;
-        if (!database_->createPlayer(nameForNewPlayer(), error)) {
+        if (!database_->createPlayer(deviceName(), error)) {
             debugLine("sign-in failed: could not save the player profile (" + error + ")");
             return false;
         }

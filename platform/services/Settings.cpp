@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,7 +20,8 @@ struct NamedSetting {
 
 constexpr NamedSetting kSettings[] = {{"leaderboardId", &Settings::leaderboardId},
                                       {"rateUsAddress", &Settings::rateUsAddress},
-                                      {"moreGamesAddress", &Settings::moreGamesAddress}};
+                                      {"moreGamesAddress", &Settings::moreGamesAddress},
+                                      {"leaderboardServer", &Settings::leaderboardServer}};
 
 const NamedSetting* findSetting(const std::string& name) {
     for (const NamedSetting& setting : kSettings)
@@ -49,6 +51,11 @@ Settings parseSettings(const std::string& text, const std::string& fileName) {
         }
     }
     return settings;
+}
+
+std::string leaderboardServerAddress(const Settings& settings) {
+    const char* chosen = std::getenv("STARHOP_LEADERBOARD_SERVER");
+    return chosen ? std::string(chosen) : settings.leaderboardServer;
 }
 
 Settings loadSettings(const std::string& assetsFolder) {

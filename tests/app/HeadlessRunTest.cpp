@@ -200,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedInput{"framesNegative", "1 jump\nframes -3\n"},
                       RefusedInput{"framesBeyondALong", "1 jump\nframes 99999999999999999999\n"},
                       RefusedInput{"seedControlWithoutSeed", "1 jump\n2 seed\n"},
-                      RefusedInput{"seedControlBeyondAnySeed", "1 jump\n2 seed 2147483648\n"}),
+                      RefusedInput{"seedControlBeyondAnySeed", "1 jump\n2 seed 2147483648\n"},
+                      RefusedInput{"clockNegative", "1 jump\nclock -1\n"},
+                      RefusedInput{"clockBeyondAnyRun", "1 jump\nclock 1e10\n"},
+                      RefusedInput{"clockTwice", "clock 2\nclock 2\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct RefusedArguments {

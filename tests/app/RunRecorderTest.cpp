@@ -1,6 +1,6 @@
 // The recorder's file read back by the input parser gives every frame the input it was recorded
 // from: joystick values (a held on-screen joystick over the keys), presses, clicks and slider values
-// to the last bit, with the run's frame time, length and seed.
+// to the last bit, with the run's frame time, length, seed and starting clock.
 #include "RunBinary.hpp"
 
 #include "app/InputScript.hpp"
@@ -32,7 +32,8 @@ TEST(RunRecorder, ItsFileReadsBackAsTheSameControlsFrameByFrame) {
         {{}, menu}, {{}, {}}};
 
     const double frameTime = 1.0 / 144.0;
-    RunRecorder recorder("Level03", frameTime, 2147483647u);
+    const double enteredAt = 0.1 + 0.2; // the game clock when the level was entered, to the last bit
+    RunRecorder recorder("Level03", frameTime, 2147483647u, enteredAt);
     for (const auto& f : frames)
         recorder.frame(f.fed, f.pointers);
     InputScript replay = InputScript::parse(recorder.text());
@@ -40,6 +41,9 @@ TEST(RunRecorder, ItsFileReadsBackAsTheSameControlsFrameByFrame) {
     EXPECT_EQ(replay.frameTime(), frameTime);
     EXPECT_EQ(replay.frames(), long(frames.size()));
     EXPECT_EQ(replay.seed(), 2147483647);
+    EXPECT_EQ(replay.startClock(), enteredAt);
+    EXPECT_EQ(InputScript::parse(RunRecorder("Level03", frameTime, 1u).text()).startClock(), std::nullopt)
+        << "a run from the game's start says nothing of the clock";
     for (std::size_t i = 0; i < frames.size(); ++i) {
         InputFrame back = replay.frame(long(i) + 1);
         const RecordedFrame& f = frames[i];

@@ -45,5 +45,19 @@ TEST_F(DrawFromSeed, TheNextSceneDrawsAsTheFirstSceneOfARunWithThatSeed) {
     EXPECT_EQ(drawsAfterLoading("Arena"), secondOfNine) << "and the loads after it count on from there";
 }
 
+TEST_F(DrawFromSeed, AnySceneDrawsAsTheFirstSceneOfARunWithItsOwnSeed) {
+    startWithSeed(5);
+    drawsAfterLoading("Menu");
+    EXPECT_EQ(world().activeSceneSeed(), 5u) << "the first scene draws from the run's own seed";
+    drawsAfterLoading("Select");
+    const std::vector<int> third = drawsAfterLoading("Arena");
+    const uint32_t seed = world().activeSceneSeed();
+    EXPECT_LE(seed, 2147483647u) << "a seed a run can be given";
+
+    startWithSeed(seed);
+    EXPECT_EQ(drawsAfterLoading("Arena"), third);
+    EXPECT_NE(drawsAfterLoading("Arena"), third) << "its second load draws afresh";
+}
+
 } // namespace
 } // namespace starhop::core_test

@@ -1,4 +1,4 @@
-// The three settings: built-in values, what settings.json changes, and problems that keep a default.
+// The settings: built-in values, what settings.json changes, and problems that keep a default.
 #include "platform/services/Settings.hpp"
 #include "ServicesTestSupport.hpp"
 
@@ -41,6 +41,18 @@ TEST(Settings, FileInTheAssetsFolderChangesWhatItNames) {
     EXPECT_EQ(loaded.leaderboardId, "weekly");
     EXPECT_EQ(loaded.moreGamesAddress, "https://games.example/all");
     EXPECT_EQ(loaded.rateUsAddress, kBuiltIn.rateUsAddress) << "not named, so built in";
+}
+
+TEST(Settings, TheLeaderboardServerComesFromTheEnvironmentBeforeTheFile) {
+    const Settings file = parseSettings(R"({"leaderboardServer": "https://scores.example.net"})", "settings.json");
+    ::unsetenv("STARHOP_LEADERBOARD_SERVER");
+    EXPECT_EQ(leaderboardServerAddress(kBuiltIn), "") << "none built in: the leaderboards stay on the device";
+    EXPECT_EQ(leaderboardServerAddress(file), "https://scores.example.net");
+    ::setenv("STARHOP_LEADERBOARD_SERVER", "http://127.0.0.1:8787", 1);
+    EXPECT_EQ(leaderboardServerAddress(file), "http://127.0.0.1:8787");
+    ::setenv("STARHOP_LEADERBOARD_SERVER", "", 1);
+    EXPECT_EQ(leaderboardServerAddress(file), "") << "set but empty: this run stays on the device";
+    ::unsetenv("STARHOP_LEADERBOARD_SERVER");
 }
 
 struct ProblemCase {

@@ -56,12 +56,10 @@ protected:
         server::migrate(connection, server::readMigrations(STARHOP_MIGRATIONS_DIR));
     }
 
-    void TearDown() override {
-        if (http_) http_->stop();
-        if (thread_.joinable()) thread_.join();
-    }
+    void TearDown() override { stopServer(); }
 
-    // Starts the service; submissionsPerMinute as a player would meet it.
+    // Starts the service; submissionsPerMinute as a player would meet it. Started again after
+    // stopServer(), it listens on the port it had.
     void startServer(int submissionsPerMinute = 20) {
         verifier_ = std::make_unique<server::RunVerifier>(STARHOP_BINARY, STARHOP_ASSETS_DIR, *levels_);
         server::ServiceSettings settings;
@@ -71,10 +69,20 @@ protected:
         service_ = std::make_unique<server::LeaderboardService>(settings, *verifier_);
         http_ = std::make_unique<httplib::Server>();
         service_->install(*http_);
-        port_ = http_->bind_to_any_port("127.0.0.1");
+        port_ = port_ == 0 ? http_->bind_to_any_port("127.0.0.1") : http_->bind_to_port("127.0.0.1", port_) ? port_ : -1;
+        ASSERT_GT(port_, 0) << "the server cannot listen";
         thread_ = std::thread([this] { http_->listen_after_bind(); });
         while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+
+    // A server gone away, as players meet one: connections to its port are refused.
+    void stopServer() {
+        if (http_) http_->stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    // Where the game reaches the service.
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
     httplib::Client client() const {
         httplib::Client c("127.0.0.1", port_);
