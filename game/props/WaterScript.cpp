@@ -7,7 +7,8 @@
 namespace starhop {
 
 void WaterScript::update() {
-    SpriteRenderer* surface = gameObject().getComponent<SpriteRenderer>();
+    // Looked up once: components leave only with their object.
+    if (!surface) surface = gameObject().getComponent<SpriteRenderer>();
     if (!surface) return;
     surface->textureOffset = {float(World::current().clock() * double(Scrollx)), 0.0f};
 }

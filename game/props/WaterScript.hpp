@@ -5,12 +5,17 @@
 
 namespace starhop {
 
+class SpriteRenderer;
+
 class WaterScript : public Behaviour {
 public:
     // Scene values.
     float Scrollx = 0.5f; // texture repeats per second
 
     void update() override;
+
+private:
+    SpriteRenderer* surface = nullptr;
 };
 
 } // namespace starhop

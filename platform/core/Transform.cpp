@@ -1,6 +1,7 @@
 #include "platform/core/Transform.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace starhop {
 
@@ -73,8 +74,30 @@ void Transform::setEulerAngles(Vec3 worldDegrees) {
     setLocalEulerAngles(eulerFromRotation(parent_->worldRotation().inverse() * world));
 }
 
+namespace {
+// The last few turns asked of rotateSelf with their rotations: what spins turns by the same step frame
+// after frame (a fixed frame time times its rate), so the rotation of a step is worked out once.
+const Mat3& rotationOfStep(Vec3 degrees) {
+    struct Kept {
+        Vec3 degrees;
+        Mat3 rotation;
+    };
+    constexpr std::size_t kKept = 4;
+    thread_local Kept kept[kKept];
+    thread_local std::size_t filled = 0, next = 0;
+    // The same bits give the same rotation, signed zeros and all.
+    for (std::size_t i = 0; i < filled; ++i)
+        if (std::memcmp(&kept[i].degrees, &degrees, sizeof degrees) == 0) return kept[i].rotation;
+    Kept& slot = kept[next];
+    slot = {degrees, rotationFromEuler(degrees)};
+    next = (next + 1) % kKept;
+    filled = std::max(filled, next == 0 ? kKept : next);
+    return slot.rotation;
+}
+} // namespace
+
 void Transform::rotateSelf(Vec3 degrees) {
-    setLocalEulerAngles(eulerFromRotation(localRotation_ * rotationFromEuler(degrees)));
+    setLocalEulerAngles(eulerFromRotation(localRotation_ * rotationOfStep(degrees)));
 }
 
 Vec3 Transform::right() const { return worldRotation().column(0); }

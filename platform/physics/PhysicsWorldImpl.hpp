@@ -24,6 +24,7 @@ struct PhysicsWorld::Impl {
         b2Body* body = nullptr;
         Vec2 position;
         float angle = 0.0f;
+        b2Rot rotation;
         b2AABB span;
         uint64_t turn = 0;
         // An area around it found clear of still triggers, kept while no trigger is placed in it.

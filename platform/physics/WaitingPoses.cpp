@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace starhop::physics {
@@ -91,8 +92,10 @@ bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
 }
 
 void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
-    const b2Transform to(toBox2d(position), b2Rot(angleRadians));
     WaitingPose& pose = waiting[id];
+    // A platform that slides keeps its angle: its cosine and sine are those of its last move.
+    if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0) pose.rotation = b2Rot(angleRadians);
+    const b2Transform to(toBox2d(position), pose.rotation);
     pose.body = &body;
     pose.position = position;
     pose.angle = angleRadians;
