@@ -74,6 +74,7 @@ struct PhysicsWorld::Impl {
     std::vector<ContactEvent> events; // the last step's events, as read by the game
     std::unordered_map<BodyId, WaitingPose> waiting;
     uint64_t nextTurn = 0;
+    std::size_t askedToWait = 0; // teleports asked for since the last step that wait for it
     BodyId nextBody = 1;
     ShapeId nextShape = 1;
 };

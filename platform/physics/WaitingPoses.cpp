@@ -92,6 +92,7 @@ bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
 }
 
 void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
+    ++askedToWait;
     WaitingPose& pose = waiting[id];
     // A platform that slides keeps its angle: its cosine and sine are those of its last move.
     if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0) pose.rotation = b2Rot(angleRadians);
@@ -146,6 +147,7 @@ void PhysicsWorld::Impl::placeWaitingNear(const b2AABB& area) {
 }
 
 void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
+    askedToWait = 0;
     if (waiting.empty()) return;
     struct Away {
         uint64_t turn;
