@@ -18,15 +18,13 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleRadians) 
 }
 
 Vec2 PhysicsWorld::position(BodyId body) const {
-    if (auto waiting = impl_->waiting.find(body); waiting != impl_->waiting.end())
-        return waiting->second.position;
+    if (const auto* waiting = impl_->pendingOf(body)) return waiting->position;
     const b2Body* b2body = impl_->findBody(body);
     return b2body ? fromBox2d(b2body->GetPosition()) : Vec2{};
 }
 
 float PhysicsWorld::angle(BodyId body) const {
-    if (auto waiting = impl_->waiting.find(body); waiting != impl_->waiting.end())
-        return waiting->second.angle;
+    if (const auto* waiting = impl_->pendingOf(body)) return waiting->angle;
     const b2Body* b2body = impl_->findBody(body);
     return b2body ? b2body->GetAngle() : 0.0f;
 }

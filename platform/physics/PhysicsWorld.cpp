@@ -53,6 +53,7 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
 void PhysicsWorld::destroyBody(BodyId body) {
     auto found = impl_->registry.bodies.find(body);
     if (found == impl_->registry.bodies.end()) return;
+    if (impl_->pendingOf(body)) --impl_->pendingCount;
     impl_->waiting.erase(body);
     b2Body* b2body = found->second.body;
     std::vector<ShapeId> shapes;

@@ -60,7 +60,10 @@ void PhysicsWorld::Impl::wakeAround(b2Body& body) {
 }
 
 void PhysicsWorld::Impl::teleport(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
-    waiting.erase(id);
+    if (const auto found = waiting.find(id); found != waiting.end() && found->second.pending) {
+        found->second.pending = false;
+        --pendingCount;
+    }
     body.SetTransform(toBox2d(position), angleRadians);
     // A teleported body must re-check its contacts on the next step, not when something nudges it. Its
     // contact list still holds the contacts it had before the move, so those get woken too.

@@ -21,6 +21,7 @@ struct PhysicsWorld::Impl {
     // Teleports asked for and not yet made, each with the area the body's boxes span between where
     // Box2D has it and where it is to be, and when it was asked for (they are made in that order).
     struct WaitingPose {
+        bool pending = false; // kept once made, so that a body moved every step is not filed anew
         b2Body* body = nullptr;
         Vec2 position;
         float angle = 0.0f;
@@ -73,6 +74,12 @@ struct PhysicsWorld::Impl {
     std::map<BodyId, b2Body*> wakeable;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
     std::unordered_map<BodyId, WaitingPose> waiting;
+    std::size_t pendingCount = 0;
+    // The body's teleport not yet made, or null.
+    const WaitingPose* pendingOf(BodyId id) const {
+        const auto found = waiting.find(id);
+        return found != waiting.end() && found->second.pending ? &found->second : nullptr;
+    }
     uint64_t nextTurn = 0;
     std::size_t askedToWait = 0; // teleports asked for since the last step that wait for it
     BodyId nextBody = 1;

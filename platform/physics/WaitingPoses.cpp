@@ -94,6 +94,12 @@ bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
 void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
     ++askedToWait;
     WaitingPose& pose = waiting[id];
+    if (!pose.pending) {
+        pose.pending = true;
+        ++pendingCount;
+        // What it cleared of triggers was kept up only while it waited.
+        pose.clearKnown = false;
+    }
     // A platform that slides keeps its angle: its cosine and sine are those of its last move.
     if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0) pose.rotation = b2Rot(angleRadians);
     const b2Transform to(toBox2d(position), pose.rotation);
@@ -127,9 +133,9 @@ bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area)
 }
 
 void PhysicsWorld::Impl::placeWaiting(BodyId id) {
-    const auto found = waiting.find(id);
-    if (found == waiting.end()) return;
-    const WaitingPose pose = found->second;
+    const WaitingPose* waitingPose = pendingOf(id);
+    if (!waitingPose) return;
+    const WaitingPose pose = *waitingPose;
     teleport(id, *pose.body, pose.position, pose.angle);
 }
 
@@ -141,14 +147,15 @@ void PhysicsWorld::Impl::placeInTurn(std::vector<std::pair<uint64_t, BodyId>> du
 
 void PhysicsWorld::Impl::placeWaitingNear(const b2AABB& area) {
     std::vector<std::pair<uint64_t, BodyId>> due;
+    if (pendingCount == 0) return;
     for (const auto& [id, pose] : waiting)
-        if (b2TestOverlap(pose.span, area)) due.emplace_back(pose.turn, id);
+        if (pose.pending && b2TestOverlap(pose.span, area)) due.emplace_back(pose.turn, id);
     placeInTurn(std::move(due));
 }
 
 void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
     askedToWait = 0;
-    if (waiting.empty()) return;
+    if (pendingCount == 0) return;
     struct Away {
         uint64_t turn;
         BodyId id;
@@ -157,12 +164,13 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         WaitingPose* pose;
     };
     std::vector<Away> away;
-    away.reserve(waiting.size());
+    away.reserve(pendingCount);
     std::vector<std::pair<uint64_t, BodyId>> due;
     // What could come near a body staying away: the boxes of the bodies moving in this step, each
     // grown by how far its body could reach in it.
     std::vector<b2AABB> reaches;
     for (auto& [id, pose] : waiting) {
+        if (!pose.pending) continue;
         if (canStayAway(id, *pose.body)) {
             away.push_back({pose.turn, id, pose.body, grown(pose.span, kSkin), &pose});
             continue;
