@@ -102,6 +102,7 @@ TEST_F(QueueSending, TheLeaderboardScreenShowsTheServersStarTotals) {
     EXPECT_EQ(board[0].playerName, "sender");
     EXPECT_EQ(board[0].score, 3);
     EXPECT_EQ(services_->localPlayerBest(kTotals), 3);
+    EXPECT_EQ(services_->leaderboardServer(kTotals), address().substr(std::string("http://").size()));
 }
 
 } // namespace

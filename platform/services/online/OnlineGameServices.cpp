@@ -179,6 +179,11 @@ std::optional<int64_t> OnlineGameServices::localPlayerBest(const std::string& le
     return local_->localPlayerBest(leaderboardId);
 }
 
+std::string OnlineGameServices::leaderboardServer(const std::string& leaderboardId) const {
+    if (leaderboardId != settings_.totalBoardId || !haveServerTotals_) return "";
+    return settings_.server.host + ":" + std::to_string(settings_.server.port);
+}
+
 std::string OnlineGameServices::localPlayerName() const {
     return token_ ? token_->deviceName : local_->localPlayerName();
 }

@@ -43,6 +43,7 @@ public:
     bool takeLeaderboardRequest(std::string& leaderboardId) override;
     std::vector<LeaderboardEntry> leaderboard(const std::string& leaderboardId) const override;
     std::optional<int64_t> localPlayerBest(const std::string& leaderboardId) const override;
+    std::string leaderboardServer(const std::string& leaderboardId) const override;
     std::string localPlayerName() const override;
     void pump() override;
     void finishReports(double mostSeconds) override;
