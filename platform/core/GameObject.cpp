@@ -59,6 +59,13 @@ void GameObject::notifyActiveChanged() {
     for (GameObject* child : childObjects()) child->notifyActiveChanged();
 }
 
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    std::string was = std::move(tag_);
+    tag_ = std::move(tag);
+    if (world_) world_->tagChanged(*this, was);
+}
+
 Component& GameObject::addComponent(std::unique_ptr<Component> component, std::string typeName) {
     component->owner_ = this;
     component->typeName_ = std::move(typeName);

@@ -29,51 +29,58 @@ Mat3 Mat3::scale(Vec3 s) {
     return r;
 }
 
-static Mat3 aboutX(float rad) {
-    float c = std::cos(rad), s = std::sin(rad);
+namespace {
+// A turn's cosine and sine, exact for the quarter turns, so a half turn about y mirrors without a
+// rounding residue.
+struct Turn {
+    float c, s;
+};
+
+Turn turnOf(float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    if (std::fabs(c) < 1e-6f || std::fabs(s) < 1e-6f) {
+        const float snapped = std::atan2(std::round(s), std::round(c));
+        return {std::cos(snapped), std::sin(snapped)};
+    }
+    return {c, s};
+}
+
+Mat3 aboutX(Turn t) {
     Mat3 r;
-    r.m[1][1] = c;
-    r.m[1][2] = -s;
-    r.m[2][1] = s;
-    r.m[2][2] = c;
+    r.m[1][1] = t.c;
+    r.m[1][2] = -t.s;
+    r.m[2][1] = t.s;
+    r.m[2][2] = t.c;
     return r;
 }
 
-static Mat3 aboutY(float rad) {
-    float c = std::cos(rad), s = std::sin(rad);
+Mat3 aboutY(Turn t) {
     Mat3 r;
-    r.m[0][0] = c;
-    r.m[0][2] = s;
-    r.m[2][0] = -s;
-    r.m[2][2] = c;
+    r.m[0][0] = t.c;
+    r.m[0][2] = t.s;
+    r.m[2][0] = -t.s;
+    r.m[2][2] = t.c;
     return r;
 }
 
-static Mat3 aboutZ(float rad) {
-    float c = std::cos(rad), s = std::sin(rad);
+Mat3 aboutZ(Turn t) {
     Mat3 r;
-    r.m[0][0] = c;
-    r.m[0][1] = -s;
-    r.m[1][0] = s;
-    r.m[1][1] = c;
+    r.m[0][0] = t.c;
+    r.m[0][1] = -t.s;
+    r.m[1][0] = t.s;
+    r.m[1][1] = t.c;
     return r;
 }
-
-// Exact values for the quarter turns, so a half turn about y mirrors without a rounding residue.
-static float snapAngle(float radians) {
-    float c = std::cos(radians), s = std::sin(radians);
-    if (std::fabs(c) < 1e-6f || std::fabs(s) < 1e-6f) return std::atan2(std::round(s), std::round(c));
-    return radians;
-}
+} // namespace
 
 Mat3 rotationFromEuler(Vec3 d) {
     // A turn about z alone (a spinning wheel, a swinging platform) skips the two factors that are the
     // identity: multiplying by them changes no entry except zeros' signs, which the clean-up below
     // clears either way.
     const bool aboutZOnly = d.x == 0.0f && d.y == 0.0f && std::isfinite(d.z);
-    Mat3 r = aboutZOnly ? aboutZ(snapAngle(d.z * kDegToRad))
-                        : aboutY(snapAngle(d.y * kDegToRad)) * aboutX(snapAngle(d.x * kDegToRad)) *
-                              aboutZ(snapAngle(d.z * kDegToRad));
+    Mat3 r = aboutZOnly ? aboutZ(turnOf(d.z * kDegToRad))
+                        : aboutY(turnOf(d.y * kDegToRad)) * aboutX(turnOf(d.x * kDegToRad)) *
+                              aboutZ(turnOf(d.z * kDegToRad));
     for (auto& row : r.m)
         for (float& v : row)
             if (std::fabs(v) < 1e-7f) v = 0.0f;

@@ -57,6 +57,7 @@ World::~World() {
         for (auto& c : object->components()) c->onLeaveWorld(*this);
     // Objects going one by one move the children they leave behind; nobody is watching any more.
     for (auto& object : objects_) object->transform().setWatcher(nullptr);
+    objectsByTag_.clear();
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -105,8 +106,10 @@ void World::keepAcrossScenes(GameObject* object) {
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
-    for (auto& object : objects_)
-        if (object->tag() == tag && object->activeInHierarchy()) return object.get();
+    const auto tagged = objectsByTag_.find(tag);
+    if (tagged == objectsByTag_.end()) return nullptr;
+    for (GameObject* object : tagged->second)
+        if (object->activeInHierarchy()) return object;
     return nullptr;
 }
 
@@ -118,9 +121,20 @@ GameObject* World::findByName(const std::string& name) const {
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (auto& object : objects_)
-        if (object->tag() == tag && object->activeInHierarchy()) out.push_back(object.get());
+    const auto tagged = objectsByTag_.find(tag);
+    if (tagged == objectsByTag_.end()) return out;
+    for (GameObject* object : tagged->second)
+        if (object->activeInHierarchy()) out.push_back(object);
     return out;
+}
+
+void World::tagChanged(GameObject& object, const std::string& was) {
+    auto& before = objectsByTag_[was];
+    before.erase(std::remove(before.begin(), before.end(), &object), before.end());
+    auto& now = objectsByTag_[object.tag()];
+    const auto at = std::lower_bound(now.begin(), now.end(), object.frameOrder_,
+                                     [](const GameObject* o, uint64_t order) { return o->frameOrder_ < order; });
+    now.insert(at, &object);
 }
 
 const ObjectTemplate& World::loadTemplate(const std::string& name) { return loader_->loadTemplate(name); }
@@ -143,6 +157,7 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> tree) {
         object->frameOrder_ = nextFrameOrder_++;
         object->lastActiveInHierarchy_ = object->activeInHierarchy();
         added.push_back(object.get());
+        objectsByTag_[object->tag()].push_back(object.get());
         for (std::size_t i = 0; i < object->components().size(); ++i) {
             frameLists_.add(frameKeyOf(object->frameOrder_, i), *object->components()[i]);
             watchSprite(*object->components()[i]);
@@ -237,6 +252,8 @@ void World::destroyPending() {
                                                }),
                                 keptAcrossScenes_.end());
         // Children go first so each parent is still there when its child unhooks itself.
+        for (auto& [tag, tagged] : objectsByTag_)
+            std::erase_if(tagged, [&](GameObject* o) { return doomed.count(o) != 0; });
         std::vector<std::unique_ptr<GameObject>> dying;
         for (auto& object : objects_)
             if (doomed.count(object.get())) dying.push_back(std::move(object));

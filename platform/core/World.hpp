@@ -151,6 +151,8 @@ public:
     void registerBody(BodyBinding* binding);
     void unregisterBody(BodyBinding* binding);
     void objectActivated(GameObject& object, bool active);
+    // The object's tag changed from the one given.
+    void tagChanged(GameObject& object, const std::string& was);
     // A component added to an object that is already in the world joins the frame's lists.
     void componentAdded(Component& component, std::size_t index);
     // Screen elements of active objects in drawing order (later ones on top).
@@ -192,6 +194,9 @@ private:
     RandomSource random_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects by tag, each list in the order of objects_: a look-up by tag (the character, every
+    // frame) costs the few objects with that tag, not the whole level.
+    std::unordered_map<std::string, std::vector<GameObject*>> objectsByTag_;
     std::vector<ObjectId> keptAcrossScenes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<RunningSequence> sequences_;

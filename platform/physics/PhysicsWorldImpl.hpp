@@ -9,6 +9,7 @@
 
 #include <box2d/box2d.h>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace starhop::physics {
@@ -17,6 +18,19 @@ namespace starhop::physics {
 constexpr std::size_t kFewWakeable = 64;
 
 struct PhysicsWorld::Impl {
+    // Teleports asked for and not yet made, each with the area the body's boxes span between where
+    // Box2D has it and where it is to be, and when it was asked for (they are made in that order).
+    struct WaitingPose {
+        b2Body* body = nullptr;
+        Vec2 position;
+        float angle = 0.0f;
+        b2AABB span;
+        uint64_t turn = 0;
+        // An area around it found clear of still triggers, kept while no trigger is placed in it.
+        b2AABB clearOfTriggers;
+        bool clearKnown = false;
+    };
+
     explicit Impl(Vec2 gravity);
 
     b2Body* findBody(BodyId id) const;
@@ -33,7 +47,7 @@ struct PhysicsWorld::Impl {
     void teleport(BodyId id, b2Body& body, Vec2 position, float angleRadians);
     // Teleports wait to be made in Box2D, and those of static solid bodies far from anything that
     // could meet or probe them go on waiting (WaitingPoses.cpp).
-    void wait(BodyId id, const b2Body& body, Vec2 position, float angleRadians);
+    void wait(BodyId id, b2Body& body, Vec2 position, float angleRadians);
     bool canStayAway(BodyId id, const b2Body& body) const;
     // Makes the body's waiting teleport now, if it has one.
     void placeWaiting(BodyId id);
@@ -41,6 +55,9 @@ struct PhysicsWorld::Impl {
     void placeWaitingNear(const b2AABB& area);
     // Before a step: makes every waiting teleport but those that can stay away through it.
     void placeWaitingInReach(float seconds);
+    // Whether a still trigger's box touches the area about a waiting body. Asked on every step the
+    // body waits through, so that it hears of the triggers each update placed.
+    bool stillTriggerNear(WaitingPose& pose, const b2AABB& area) const;
     // Makes the waiting teleports named, in the order they were asked for.
     void placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due);
 
@@ -54,15 +71,7 @@ struct PhysicsWorld::Impl {
     // never sleeps), so waking what is around a moved body looks at these, not at the whole level.
     std::map<BodyId, b2Body*> wakeable;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
-    // Teleports asked for and not yet made, each with the area the body's boxes span between where
-    // Box2D has it and where it is to be, and when it was asked for (they are made in that order).
-    struct WaitingPose {
-        Vec2 position;
-        float angle = 0.0f;
-        b2AABB span;
-        uint64_t turn = 0;
-    };
-    std::map<BodyId, WaitingPose> waiting;
+    std::unordered_map<BodyId, WaitingPose> waiting;
     uint64_t nextTurn = 0;
     BodyId nextBody = 1;
     ShapeId nextShape = 1;

@@ -81,6 +81,7 @@ void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
 }
 
 void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out) {
+    stillTriggersPlaced_.clear();
     std::set<BodyId> moved;
     moved.swap(touched_);
     for (BodyId id : movers_)
@@ -124,6 +125,7 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
             void* shape = reinterpret_cast<void*>(uintptr_t(trigger->first));
             if (trigger->second == kNoBox) trigger->second = triggerBoxes_.CreateProxy(box, shape);
             else triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
+            if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
         }
     };
     for (BodyId id : moved) place(id);
@@ -144,17 +146,26 @@ template <class Visit> void TriggerTracker::forEachTriggerNear(const b2AABB& are
     triggerBoxes_.Query(&adapter, area);
 }
 
-bool TriggerTracker::triggerNear(const b2AABB& area) const {
-    struct FirstFound {
-        bool found = false;
-        bool QueryCallback(int32) {
-            found = true;
-            return false;
+float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
+    b2AABB around = area;
+    around.lowerBound -= b2Vec2(upTo, upTo);
+    around.upperBound += b2Vec2(upTo, upTo);
+    // A box keeps clear of the area grown by less than its widest gap to it along either axis.
+    struct Nearest {
+        const b2DynamicTree& tree;
+        const b2AABB& area;
+        float room;
+        bool QueryCallback(int32 proxy) {
+            const b2AABB& box = tree.GetFatAABB(proxy);
+            const float gap = std::max(std::max(box.lowerBound.x - area.upperBound.x, area.lowerBound.x - box.upperBound.x),
+                                       std::max(box.lowerBound.y - area.upperBound.y, area.lowerBound.y - box.upperBound.y));
+            room = std::min(room, std::max(gap, 0.0f));
+            return room > 0.0f;
         }
     };
-    FirstFound first;
-    triggerBoxes_.Query(&first, area);
-    return first.found;
+    Nearest nearest{triggerBoxes_, area, upTo};
+    triggerBoxes_.Query(&nearest, around);
+    return nearest.room;
 }
 
 std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,

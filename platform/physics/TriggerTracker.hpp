@@ -44,8 +44,13 @@ public:
     void addMover(BodyId body) { movers_.insert(body); }
     // Whether a shape of the body overlaps a tracked trigger, or is one that overlaps a shape.
     bool holdsPairs(BodyId body) const { return touchingByBody_.count(body) != 0; }
-    // Whether the box of a tracked trigger, where the last update placed it, touches the area.
-    bool triggerNear(const b2AABB& area) const;
+    // How far the area may grow (up to upTo) with no box of a tracked trigger, where the last update
+    // placed them, touching it; 0 when one touches the area itself.
+    float clearanceAround(const b2AABB& area, float upTo) const;
+    // The boxes the last update gave to triggers on static bodies (new ones, moved ones): an area
+    // found clear of triggers stays clear while none of these lands in it. Kinematic triggers move by
+    // themselves; whoever looks for triggers looks for those apart.
+    const std::vector<b2AABB>& stillTriggersPlaced() const { return stillTriggersPlaced_; }
     // The bodies touched since the last update, whose pairs it will look at.
     const std::set<BodyId>& touchedBodies() const { return touched_; }
     // The body leaves the world (its shapes are forgotten one by one).
@@ -78,6 +83,7 @@ private:
     std::multimap<BodyId, Pair> touchingByBody_;
     std::set<BodyId> touched_;
     std::set<BodyId> movers_;
+    std::vector<b2AABB> stillTriggersPlaced_;
 };
 
 } // namespace starhop::physics

@@ -24,6 +24,8 @@ namespace {
 // bring into pairing range is well inside this skin plus six steps of the fastest body's travel.
 constexpr float kSkin = 0.5f;
 constexpr float kStepsAhead = 6.0f;
+// How far around a waiting body one look for still triggers clears.
+constexpr float kClearance = 1.0f;
 
 b2AABB grown(const b2AABB& box, float by) {
     b2AABB out;
@@ -88,9 +90,10 @@ bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
     return !triggers.holdsPairs(id);
 }
 
-void PhysicsWorld::Impl::wait(BodyId id, const b2Body& body, Vec2 position, float angleRadians) {
+void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
     const b2Transform to(toBox2d(position), b2Rot(angleRadians));
     WaitingPose& pose = waiting[id];
+    pose.body = &body;
     pose.position = position;
     pose.angle = angleRadians;
     pose.turn = nextTurn++;
@@ -104,14 +107,26 @@ void PhysicsWorld::Impl::wait(BodyId id, const b2Body& body, Vec2 position, floa
     }
 }
 
+bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area) const {
+    const std::vector<b2AABB>& placed = triggers.stillTriggersPlaced();
+    if (pose.clearKnown && std::any_of(placed.begin(), placed.end(),
+                                       [&](const b2AABB& box) { return b2TestOverlap(box, pose.clearOfTriggers); }))
+        pose.clearKnown = false;
+    if (pose.clearKnown && pose.clearOfTriggers.Contains(area)) return false;
+    // A platform moves a little each step: one look clears it for the steps it takes to cross half
+    // the room it has.
+    const float room = triggers.clearanceAround(area, kClearance);
+    if (room <= 0.0f) return true;
+    pose.clearOfTriggers = grown(area, 0.5f * room);
+    pose.clearKnown = true;
+    return false;
+}
+
 void PhysicsWorld::Impl::placeWaiting(BodyId id) {
     const auto found = waiting.find(id);
     if (found == waiting.end()) return;
     const WaitingPose pose = found->second;
-    if (b2Body* body = findBody(id))
-        teleport(id, *body, pose.position, pose.angle);
-    else
-        waiting.erase(found);
+    teleport(id, *pose.body, pose.position, pose.angle);
 }
 
 void PhysicsWorld::Impl::placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due) {
@@ -134,20 +149,21 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         BodyId id;
         const b2Body* body;
         b2AABB span;
+        WaitingPose* pose;
     };
     std::vector<Away> away;
+    away.reserve(waiting.size());
     std::vector<std::pair<uint64_t, BodyId>> due;
     // What could come near a body staying away: the boxes of the bodies moving in this step, each
     // grown by how far its body could reach in it.
     std::vector<b2AABB> reaches;
-    for (const auto& [id, pose] : waiting) {
-        const b2Body* body = findBody(id);
-        if (body && canStayAway(id, *body)) {
-            away.push_back({pose.turn, id, body, grown(pose.span, kSkin)});
+    for (auto& [id, pose] : waiting) {
+        if (canStayAway(id, *pose.body)) {
+            away.push_back({pose.turn, id, pose.body, grown(pose.span, kSkin), &pose});
             continue;
         }
         due.emplace_back(pose.turn, id);
-        reaches.push_back(grown(pose.span, body ? reachOf(*body, seconds) : kSkin));
+        reaches.push_back(grown(pose.span, reachOf(*pose.body, seconds)));
     }
     if (!away.empty()) {
         // Among many moving bodies the tree finds the few near faster than a look at each.
@@ -167,7 +183,7 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
             const bool met =
                 std::any_of(reaches.begin(), reaches.end(),
                             [&](const b2AABB& reach) { return b2TestOverlap(reach, body.span); }) ||
-                triggers.triggerNear(body.span) ||
+                stillTriggerNear(*body.pose, body.span) ||
                 (!fewMoving && anythingNear(world, *body.body, grown(body.span, fastest)));
             if (met) due.emplace_back(body.turn, body.id);
         }

@@ -124,5 +124,22 @@ TEST(FarPlatform, EntersAndLeavesAStillTriggerFarFromEverything) {
     EXPECT_NEAR(enteredLeft[1], 103, 1);
 }
 
+TEST(FarPlatform, EntersATriggerPutInItsWayWhileItWasMoving) {
+    PhysicsScene scene;
+    const Placed zone = scene.place({.position = {-50, 0}, .owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
+    const Placed platform = scene.place({.owner = kPlatform, .shapeOwner = kPlatformCollider});
+    int enteredAt = -1;
+    for (int i = 1; i <= 60; ++i) {
+        scene.world.setTransform(platform.body, {float(i) * 0.1f, 0}, 0);
+        // Well clear of the platform when it comes, then in its way.
+        if (i == 10) scene.world.setTransform(zone.body, {5, 0}, 0);
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events())
+            if (event.kind == Kind::TriggerBegin) enteredAt = i;
+    }
+    // The platform's right edge reaches the zone's left edge at x = 4.
+    EXPECT_NEAR(enteredAt, 40, 1);
+}
+
 } // namespace
 } // namespace starhop::physics::test
