@@ -52,7 +52,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void startRegistration();
-    void registered(const Registration& registration);
+    // notKept: why the token file could not be written, empty when it was.
+    void registered(const Registration& registration, const std::string& notKept);
     void sendNextScore();
     void scoreAnswered(const PendingScore& score, const Answer& answer);
     void tokenRejected(const std::string& why);
