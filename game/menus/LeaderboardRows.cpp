@@ -14,4 +14,8 @@ std::string localBestLine(const std::optional<int64_t>& best) {
     return "Your best: " + std::to_string(*best);
 }
 
+std::string boardSourceLine(const std::string& server) {
+    return server.empty() ? "Kept on this device" : "Online at " + server;
+}
+
 } // namespace starhop

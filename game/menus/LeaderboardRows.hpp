@@ -15,5 +15,7 @@ namespace starhop {
 std::vector<std::string> leaderboardRows(const std::vector<LeaderboardEntry>& entries, std::size_t rowCount);
 // "Your best: 12", or "none yet" while none of the player's scores has reached the leaderboard.
 std::string localBestLine(const std::optional<int64_t>& best);
+// Where the board comes from: "Online at host:port", or "Kept on this device" for no server.
+std::string boardSourceLine(const std::string& server);
 
 } // namespace starhop

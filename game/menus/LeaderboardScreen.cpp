@@ -21,6 +21,8 @@ void LeaderboardScreen::start() {
         if (Text* row = rows[i].get()) row->text = lines[i];
     if (Text* label = localBest.get())
         label->text = localBestLine(services ? services->localPlayerBest(id) : std::nullopt);
+    if (Text* label = boardSource.get())
+        label->text = boardSourceLine(services ? services->leaderboardServer(id) : "");
 }
 
 } // namespace starhop

@@ -13,9 +13,11 @@ class Text;
 
 class LeaderboardScreen : public Behaviour {
 public:
-    // Scene values: one label per shown place, from the top, and the label for the player's own best.
+    // Scene values: one label per shown place, from the top, the label for the player's own best and
+    // the one saying where the board comes from (a server, or this device).
     std::vector<Ref<Text>> rows;
     Ref<Text> localBest;
+    Ref<Text> boardSource;
 
     // The leaderboard the services last asked to show; empty shows the game's own leaderboard.
     static std::string requestedLeaderboard;

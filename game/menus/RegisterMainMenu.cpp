@@ -28,7 +28,8 @@ void registerMainMenu(ComponentRegistry& r, StaticFields& s) {
     r.add<LeaderboardOpener>("LeaderboardOpener").field("leaderboardScene", &LeaderboardOpener::leaderboardScene);
     r.add<LeaderboardScreen>("LeaderboardScreen")
         .field("rows", &LeaderboardScreen::rows)
-        .field("localBest", &LeaderboardScreen::localBest);
+        .field("localBest", &LeaderboardScreen::localBest)
+        .field("boardSource", &LeaderboardScreen::boardSource);
     s.add("LeaderboardScreen.requestedLeaderboard", &LeaderboardScreen::requestedLeaderboard);
     r.add<BackKeyScript>("BackKeyScript")
         .field("button", &BackKeyScript::button)

@@ -57,6 +57,12 @@ public:
     virtual std::vector<LeaderboardEntry> leaderboard(const std::string& leaderboardId) const = 0;
     // The local player's best on a leaderboard; nullopt before any score of theirs reached it.
     virtual std::optional<int64_t> localPlayerBest(const std::string& leaderboardId) const = 0;
+    // The server that leaderboard() has this leaderboard from just now ("host:port"), or empty when it
+    // is the one kept on this device.
+    virtual std::string leaderboardServer(const std::string& leaderboardId) const {
+        (void)leaderboardId;
+        return "";
+    }
     // The local player's name, or empty while no player has signed in on this device yet.
     virtual std::string localPlayerName() const = 0;
 

@@ -76,6 +76,7 @@ TEST(LeaderboardScreen, ListsTheBestScoresAndThePlayersOwnAndLeadsBack) {
     EXPECT_EQ(textOf(menu.world(), "Row1"), "1. " + name + "  12");
     EXPECT_EQ(textOf(menu.world(), "Row2"), "");
     EXPECT_EQ(textOf(menu.world(), "LocalBest"), "Your best: 12");
+    EXPECT_EQ(textOf(menu.world(), "BoardSource"), "Kept on this device");
 
     menu.click("BackButton");
     menu.frame();
@@ -103,6 +104,11 @@ TEST(LeaderboardRows, OneLinePerPlaceBestFirstAndBlankLinesBelow) {
 TEST(LeaderboardRows, TheLocalBestLineSaysWhenThereIsNoneYet) {
     EXPECT_EQ(localBestLine(int64_t{57}), "Your best: 57");
     EXPECT_EQ(localBestLine(std::nullopt), "Your best: none yet");
+}
+
+TEST(LeaderboardRows, TheSourceLineNamesTheServerOrTheDevice) {
+    EXPECT_EQ(boardSourceLine("127.0.0.1:8787"), "Online at 127.0.0.1:8787");
+    EXPECT_EQ(boardSourceLine(""), "Kept on this device");
 }
 
 } // namespace

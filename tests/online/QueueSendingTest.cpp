@@ -89,6 +89,22 @@ TEST_F(QueueSending, ATokenTheServerNoLongerTakesCostsTheSignInNotTheScores) {
     EXPECT_EQ(services_->localPlayerName(), names[0]);
 }
 
+TEST_F(QueueSending, AScoreSentAgainAfterAKillCountsOnce) {
+    queueScore(*store_, {0, "Level01", recordedTime("Level01"), recordedRun("Level01"), 1});
+    const auto beforeTheAnswer = store_->getBlob("leaderboard.pending");
+    ASSERT_TRUE(signIn());
+    ASSERT_TRUE(pendingScores(*store_).empty());
+    // Killed after the server's answer, before the queue's change reached the disk: the next start
+    // finds the score still waiting and sends it again.
+    store_->setBlob("leaderboard.pending", *beforeTheAnswer);
+    services_ = openOnlineGameServices(address(), tokenFile(), kTotals, openInMemoryGameServices(), *store_);
+    services_->authenticate(true, {});
+    services_->finishReports(kLongestWait);
+    EXPECT_TRUE(pendingScores(*store_).empty());
+    EXPECT_EQ(boardNames("Level01"), (std::vector<std::string>{"sender"}));
+    EXPECT_EQ(get("/v1/stars").body["players"][0]["stars"], 3) << "not 6";
+}
+
 TEST_F(QueueSending, TheLeaderboardScreenShowsTheServersStarTotals) {
     queueScore(*store_, {0, "Level01", recordedTime("Level01"), recordedRun("Level01"), 1});
     ASSERT_TRUE(signIn());
@@ -102,6 +118,7 @@ TEST_F(QueueSending, TheLeaderboardScreenShowsTheServersStarTotals) {
     EXPECT_EQ(board[0].playerName, "sender");
     EXPECT_EQ(board[0].score, 3);
     EXPECT_EQ(services_->localPlayerBest(kTotals), 3);
+    EXPECT_EQ(services_->leaderboardServer(kTotals), address().substr(std::string("http://").size()));
 }
 
 } // namespace

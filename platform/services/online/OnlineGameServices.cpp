@@ -80,11 +80,16 @@ void OnlineGameServices::startRegistration() {
     const std::string name = deviceName();
     worker_.post([this, name] {
         Registration registration = client_.registerDevice(name);
-        return [this, registration] { registered(registration); };
+        // Kept here, off the game thread: the file is synced to the disk before it takes its place.
+        // A file that cannot be written says why in notKept.
+        std::string notKept;
+        if (registration.answer.outcome == Outcome::Done)
+            writePlayerToken(settings_.tokenPath, registration.token, notKept);
+        return [this, registration, notKept] { registered(registration, notKept); };
     });
 }
 
-void OnlineGameServices::registered(const Registration& registration) {
+void OnlineGameServices::registered(const Registration& registration, const std::string& notKept) {
     registering_ = false;
     std::vector<ResultCallback> waiting;
     waiting.swap(signInsWaiting_);
@@ -96,9 +101,8 @@ void OnlineGameServices::registered(const Registration& registration) {
         signedInLocally_ = false;
         token_ = registration.token;
         signedIn_ = true;
-        std::string why;
-        if (!writePlayerToken(settings_.tokenPath, *token_, why))
-            std::cerr << kLogPrefix << "cannot keep the sign-in in " << settings_.tokenPath << " (" << why
+        if (!notKept.empty())
+            std::cerr << kLogPrefix << "cannot keep the sign-in in " << settings_.tokenPath << " (" << notKept
                       << "); this device registers again at its next start.\n";
         debugLine("sign-in succeeded as " + token_->deviceName + ", registered on " +
                   settings_.server.text());
@@ -177,6 +181,11 @@ std::optional<int64_t> OnlineGameServices::localPlayerBest(const std::string& le
         if (own != serverTotals_.end()) return own->score;
     }
     return local_->localPlayerBest(leaderboardId);
+}
+
+std::string OnlineGameServices::leaderboardServer(const std::string& leaderboardId) const {
+    if (leaderboardId != settings_.totalBoardId || !haveServerTotals_) return "";
+    return settings_.server.host + ":" + std::to_string(settings_.server.port);
 }
 
 std::string OnlineGameServices::localPlayerName() const {

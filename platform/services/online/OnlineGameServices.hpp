@@ -43,6 +43,7 @@ public:
     bool takeLeaderboardRequest(std::string& leaderboardId) override;
     std::vector<LeaderboardEntry> leaderboard(const std::string& leaderboardId) const override;
     std::optional<int64_t> localPlayerBest(const std::string& leaderboardId) const override;
+    std::string leaderboardServer(const std::string& leaderboardId) const override;
     std::string localPlayerName() const override;
     void pump() override;
     void finishReports(double mostSeconds) override;
@@ -51,7 +52,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void startRegistration();
-    void registered(const Registration& registration);
+    // notKept: why the token file could not be written, empty when it was.
+    void registered(const Registration& registration, const std::string& notKept);
     void sendNextScore();
     void scoreAnswered(const PendingScore& score, const Answer& answer);
     void tokenRejected(const std::string& why);
