@@ -5,7 +5,7 @@
 // tracker pairs a solid shape only with triggers, and the probes look where they are asked to. So the
 // teleport of a static body with solid shapes alone, touching nothing, goes on waiting while no body
 // that is not static, and no trigger, comes within reach of where Box2D has it or of where it is to
-// be (reach: what the fastest such body could cover in the step, its broad-phase margins included).
+// be (reach: what that body could cover in the step, its broad-phase margins included).
 // It is made before a query of an area it spans, before anything else is done to the body, and on
 // the first step it can no longer wait through. The body's position and angle read as its last
 // teleport asked for.
@@ -22,7 +22,7 @@ namespace starhop::physics {
 
 namespace {
 // Box2D fattens each box by 0.1 and stretches a moving one four times its step ahead: what a step may
-// bring into pairing range is well inside this skin plus six steps of the fastest body's travel.
+// bring into pairing range is well inside this skin plus six steps of the moving body's travel.
 constexpr float kSkin = 0.5f;
 constexpr float kStepsAhead = 6.0f;
 // How far around a waiting body one look for still triggers clears.
@@ -101,7 +101,8 @@ void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angl
         pose.clearKnown = false;
     }
     // A platform that slides keeps its angle: its cosine and sine are those of its last move.
-    if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0) pose.rotation = b2Rot(angleRadians);
+    if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0)
+        pose.rotation = b2Rot(angleRadians);
     const b2Transform to(toBox2d(position), pose.rotation);
     pose.body = &body;
     pose.position = position;
@@ -119,8 +120,9 @@ void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angl
 
 bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area) const {
     const std::vector<b2AABB>& placed = triggers.stillTriggersPlaced();
-    if (pose.clearKnown && std::any_of(placed.begin(), placed.end(),
-                                       [&](const b2AABB& box) { return b2TestOverlap(box, pose.clearOfTriggers); }))
+    if (pose.clearKnown && std::any_of(placed.begin(), placed.end(), [&](const b2AABB& box) {
+            return b2TestOverlap(box, pose.clearOfTriggers);
+        }))
         pose.clearKnown = false;
     if (pose.clearKnown && pose.clearOfTriggers.Contains(area)) return false;
     // A platform moves a little each step: one look clears it for the steps it takes to cross half

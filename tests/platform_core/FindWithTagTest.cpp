@@ -20,7 +20,8 @@ protected:
 
     std::vector<std::string> namesTagged(const std::string& tag) {
         std::vector<std::string> names;
-        for (GameObject* o : world().findAllWithTag(tag)) names.push_back(o->name());
+        for (GameObject* o : world().findAllWithTag(tag))
+            names.push_back(o->name());
         return names;
     }
 };

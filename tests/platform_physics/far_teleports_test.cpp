@@ -126,7 +126,8 @@ TEST(FarPlatform, EntersAndLeavesAStillTriggerFarFromEverything) {
 
 TEST(FarPlatform, EntersATriggerPutInItsWayWhileItWasMoving) {
     PhysicsScene scene;
-    const Placed zone = scene.place({.position = {-50, 0}, .owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
+    const Placed zone =
+        scene.place({.position = {-50, 0}, .owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
     const Placed platform = scene.place({.owner = kPlatform, .shapeOwner = kPlatformCollider});
     int enteredAt = -1;
     for (int i = 1; i <= 60; ++i) {
