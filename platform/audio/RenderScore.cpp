@@ -65,16 +65,12 @@ double envelope(const Fades& fades, size_t i, size_t count) {
     return std::min({1.0, rise, fall});
 }
 
-template <typename Sample> std::vector<Sample> repeated(const std::vector<Sample>& once, int times) {
-    std::vector<Sample> all;
-    all.reserve(once.size() * size_t(times));
-    for (int r = 0; r < times; ++r) all.insert(all.end(), once.begin(), once.end());
-    return all;
-}
-
-void renderNote(const Note& note, size_t count, int sampleRate, std::minstd_rand& noise, std::vector<double>& out) {
+// Hands the note's samples to put, one at a time.
+template <typename Sink>
+void renderNote(const Note& note, size_t count, int sampleRate, std::minstd_rand& noise, Sink& put) {
     if (note.wave == Wave::Rest) {
-        out.insert(out.end(), count, 0.0);
+        for (size_t i = 0; i < count; ++i)
+            put(0.0);
         return;
     }
     // Glides move evenly in pitch (a constant number of semitones per second), as the ear expects.
@@ -83,10 +79,11 @@ void renderNote(const Note& note, size_t count, int sampleRate, std::minstd_rand
     double phase = 0.0;
     double noiseHeld = noiseLevel(noise);
     for (size_t i = 0; i < count; ++i) {
-        out.push_back(note.volume * envelope(fades, i, count) * waveAt(note, phase, noiseHeld));
+        put(note.volume * envelope(fades, i, count) * waveAt(note, phase, noiseHeld));
         // A steady note (nearly every note of a song) skips the exponential: minutes of music render
         // when the first scene loads.
-        const double freq = logGlide == 0.0 ? note.freq : note.freq * std::exp(logGlide * double(i) / double(count));
+        const double freq =
+            logGlide == 0.0 ? note.freq : note.freq * std::exp(logGlide * double(i) / double(count));
         phase += freq / sampleRate;
         if (phase >= 1.0) {
             phase -= std::floor(phase);
@@ -95,23 +92,31 @@ void renderNote(const Note& note, size_t count, int sampleRate, std::minstd_rand
     }
 }
 
-std::vector<double> renderVoice(const Voice& voice, int sampleRate) {
-    std::minstd_rand noise(kNoiseSeed);
-    double voiceSeconds = 0.0;
-    for (const Note& note : voice.notes) voiceSeconds += note.seconds;
-    std::vector<double> once;
-    // Songs run to millions of samples; growing the buffer note by note costs more than the synthesis.
-    once.reserve(size_t(std::lround(voiceSeconds * sampleRate)) + voice.notes.size());
-    // Each note ends where the running time says, not after its own rounded length, so voices of
-    // many short notes stay on the beat with voices of few long ones for a whole song.
+// Each note ends where the running time says, not after its own rounded length, so voices of many
+// short notes stay on the beat with voices of few long ones for a whole song. Calls each(note, count)
+// for every note and gives the voice's length in samples, one time round.
+template <typename EachNote> size_t walkVoice(const Voice& voice, int sampleRate, EachNote&& each) {
+    size_t produced = 0;
     double endSeconds = 0.0;
     for (const Note& note : voice.notes) {
         endSeconds += note.seconds;
         const size_t end = size_t(std::lround(endSeconds * sampleRate));
-        const size_t count = std::max<size_t>(1, end > once.size() ? end - once.size() : 0);
-        renderNote(note, count, sampleRate, noise, once);
+        const size_t count = std::max<size_t>(1, end > produced ? end - produced : 0);
+        each(note, count);
+        produced += count;
     }
-    return repeated(once, voice.repeat);
+    return produced;
+}
+
+size_t voiceLength(const Voice& voice, int sampleRate) {
+    return walkVoice(voice, sampleRate, [](const Note&, size_t) {});
+}
+
+// Renders one time round of a voice into put.
+template <typename Sink> void renderVoice(const Voice& voice, int sampleRate, Sink put) {
+    std::minstd_rand noise(kNoiseSeed);
+    walkVoice(voice, sampleRate,
+              [&](const Note& note, size_t count) { renderNote(note, count, sampleRate, noise, put); });
 }
 
 int16_t toSample(double level) {
@@ -122,16 +127,34 @@ int16_t toSample(double level) {
 } // namespace
 
 std::vector<int16_t> renderScore(const Score& score, int sampleRate) {
-    std::vector<double> mix;
+    // Songs run to millions of samples, so nothing is held twice: a voice that plays once is mixed
+    // straight in as it is rendered, one that repeats keeps its one time round and is read round
+    // again, and the song's own repeats are copies of its first time round in the result.
+    size_t length = 0;
+    for (const Voice& voice : score.voices)
+        length = std::max(length, voiceLength(voice, sampleRate) * size_t(std::max(voice.repeat, 0)));
+    std::vector<double> mix(length, 0.0);
     for (const Voice& voice : score.voices) {
-        const std::vector<double> samples = renderVoice(voice, sampleRate);
-        if (samples.size() > mix.size()) mix.resize(samples.size(), 0.0);
-        for (size_t i = 0; i < samples.size(); ++i) mix[i] += voice.volume * samples[i];
+        if (voice.repeat <= 0) continue;
+        if (voice.repeat == 1) {
+            size_t at = 0;
+            renderVoice(voice, sampleRate, [&](double level) { mix[at++] += voice.volume * level; });
+            continue;
+        }
+        std::vector<double> once;
+        once.reserve(voiceLength(voice, sampleRate));
+        renderVoice(voice, sampleRate, [&](double level) { once.push_back(level); });
+        for (size_t i = 0; i < once.size() * size_t(voice.repeat); ++i)
+            mix[i] += voice.volume * once[i % once.size()];
     }
-    std::vector<int16_t> once(mix.size());
-    std::transform(mix.begin(), mix.end(), once.begin(),
-                   [&](double level) { return toSample(score.volume * level); });
-    return repeated(once, score.repeat);
+    const size_t times = size_t(std::max(score.repeat, 0));
+    std::vector<int16_t> all(length * times);
+    if (all.empty()) return all;
+    for (size_t i = 0; i < length; ++i)
+        all[i] = toSample(score.volume * mix[i]);
+    for (size_t r = 1; r < times; ++r)
+        std::copy_n(all.begin(), length, all.begin() + r * length);
+    return all;
 }
 
 } // namespace starhop::audio
