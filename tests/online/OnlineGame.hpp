@@ -5,12 +5,10 @@
 #include "platform/services/ScoreQueue.hpp"
 #include "platform/store/Compression.hpp"
 #include "platform/store/Store.hpp"
+#include "tests/platform_store/TempFolder.hpp"
 #include "tests/server/ServerFixture.hpp"
 
-#include <filesystem>
-#include <random>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace starhop::server_test {
 
@@ -52,21 +50,13 @@ constexpr int kMenuAndLevel01Frames = 1200;
 
 class OnlineGameTest : public ServerTest {
 protected:
-    OnlineGameTest() {
-        std::random_device entropy;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("starhop-online-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
-        std::filesystem::create_directories(folder_);
-    }
-    ~OnlineGameTest() override { std::filesystem::remove_all(folder_); }
-
-    std::string progressFile() const { return (folder_ / "progress.db").string(); }
+    std::string progressFile() const { return folder_.file("progress.db"); }
     std::string tokenFile() const { return progressFile() + ".token"; }
 
     // Plays the game headless on the progress file, as the device named player, online at the test's server.
     GameRun play(const std::string& player, const std::string& arguments, const std::string& input = "") {
-        const std::string inputFile = (folder_ / "input.txt").string();
-        const std::string errFile = (folder_ / "err.txt").string();
+        const std::string inputFile = folder_.file("input.txt");
+        const std::string errFile = folder_.file("err.txt");
         std::ofstream(inputFile, std::ios::trunc) << input;
         const std::string command = "env STARHOP_LEADERBOARD_SERVER=" + address() + " USER='" + player +
                                     "' " + STARHOP_BINARY + " --headless --store " + progressFile() + " " +
@@ -96,7 +86,7 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_;
 };
 
 } // namespace starhop::server_test

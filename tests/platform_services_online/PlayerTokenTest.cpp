@@ -1,14 +1,13 @@
 // The player's token on the device: a file of its own that only the user can read, written whole or
 // not at all; a file others could read is made private, and one the game did not write is ignored.
 #include "platform/services/online/PlayerToken.hpp"
+#include "tests/platform_store/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace starhop::online {
 namespace {
@@ -17,14 +16,7 @@ const PlayerToken kToken{"http://127.0.0.1:8787", "Ana's phone", std::string(64,
 
 class TokenFile : public testing::Test {
 protected:
-    TokenFile() {
-        std::random_device entropy;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("starhop-token-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
-        std::filesystem::create_directories(folder_);
-    }
-    ~TokenFile() override { std::filesystem::remove_all(folder_); }
-    std::string path() const { return (folder_ / "progress.db.token").string(); }
+    std::string path() const { return folder_.file("progress.db.token"); }
     mode_t mode() const {
         struct stat info {};
         ::stat(path().c_str(), &info);
@@ -32,7 +24,7 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST_F(TokenFile, IsTheUsersAloneAndReadsBack) {

@@ -2,6 +2,7 @@
 // handshake fails before a request is sent, no token is kept, and the player plays on the device.
 #include "platform/services/online/OnlineGameServices.hpp"
 #include "platform/store/Store.hpp"
+#include "tests/platform_store/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -11,9 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <thread>
-#include <unistd.h>
 
 namespace starhop::online {
 namespace {
@@ -44,10 +43,6 @@ void writeSelfSigned(const std::string& certificatePath, const std::string& keyP
 class UnverifiedServer : public testing::Test {
 protected:
     UnverifiedServer() {
-        std::random_device entropy;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("starhop-tls-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
-        std::filesystem::create_directories(folder_);
         writeSelfSigned(file("server.pem"), file("server.key"));
         server_ =
             std::make_unique<httplib::SSLServer>(file("server.pem").c_str(), file("server.key").c_str());
@@ -65,15 +60,14 @@ protected:
     ~UnverifiedServer() override {
         server_->stop();
         thread_.join();
-        std::filesystem::remove_all(folder_);
     }
-    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+    std::string file(const std::string& name) const { return folder_.file(name); }
     std::string address() const { return "https://localhost:" + std::to_string(port_); }
 
     std::atomic<int> requests_{0};
 
 private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_;
     std::unique_ptr<httplib::SSLServer> server_;
     std::thread thread_;
     int port_ = 0;
