@@ -130,11 +130,15 @@ std::vector<int16_t> renderScore(const Score& score, int sampleRate) {
     // Songs run to millions of samples, so nothing is held twice: a voice that plays once is mixed
     // straight in as it is rendered, one that repeats keeps its one time round and is read round
     // again, and the song's own repeats are copies of its first time round in the result.
+    std::vector<size_t> rounds; // each voice's length, one time round
     size_t length = 0;
-    for (const Voice& voice : score.voices)
-        length = std::max(length, voiceLength(voice, sampleRate) * size_t(std::max(voice.repeat, 0)));
-    std::vector<double> mix(length, 0.0);
     for (const Voice& voice : score.voices) {
+        rounds.push_back(voiceLength(voice, sampleRate));
+        length = std::max(length, rounds.back() * size_t(std::max(voice.repeat, 0)));
+    }
+    std::vector<double> mix(length, 0.0);
+    for (size_t v = 0; v < score.voices.size(); ++v) {
+        const Voice& voice = score.voices[v];
         if (voice.repeat <= 0) continue;
         if (voice.repeat == 1) {
             size_t at = 0;
@@ -142,7 +146,7 @@ std::vector<int16_t> renderScore(const Score& score, int sampleRate) {
             continue;
         }
         std::vector<double> once;
-        once.reserve(voiceLength(voice, sampleRate));
+        once.reserve(rounds[v]);
         renderVoice(voice, sampleRate, [&](double level) { once.push_back(level); });
         for (size_t i = 0; i < once.size() * size_t(voice.repeat); ++i)
             mix[i] += voice.volume * once[i % once.size()];
