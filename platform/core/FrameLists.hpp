@@ -14,7 +14,6 @@
 namespace starhop {
 
 class Camera;
-class SpriteRenderer;
 class UiElement;
 
 // The place of a component in the frame's order.
@@ -60,7 +59,6 @@ struct FrameLists {
     FrameList<Behaviour> update;
     FrameList<Behaviour> waitingToStart; // woken, not started yet
     FrameList<Component> frameTick;
-    FrameList<SpriteRenderer> sprites;
     FrameList<UiElement> ui;
     FrameList<Camera> cameras;
 

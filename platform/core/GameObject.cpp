@@ -16,7 +16,10 @@ GameObject* find(ObjectId id) {
     return it == table().end() ? nullptr : it->second;
 }
 void add(ObjectId id, GameObject* object) { table()[id] = object; }
-void remove(ObjectId id) { table().erase(id); }
+void remove(ObjectId id) {
+    if (table().erase(id)) ++removals;
+}
+uint64_t removals = 1;
 ObjectId nextId() {
     static ObjectId next = 0;
     return ++next;

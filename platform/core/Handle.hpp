@@ -15,6 +15,8 @@ GameObject* find(ObjectId id);
 void add(ObjectId id, GameObject* object);
 void remove(ObjectId id);
 ObjectId nextId();
+// Counts the objects removed so far: while it stands still, whatever was there is there still.
+extern uint64_t removals;
 } // namespace live_objects
 
 ObjectId objectIdOf(const GameObject* object);
@@ -27,8 +29,16 @@ public:
     void reset(T* target = nullptr) {
         ptr_ = target;
         id_ = target ? idOf(target) : 0;
+        aliveAt_ = 0;
     }
-    T* get() const { return id_ != 0 && live_objects::find(id_) ? ptr_ : nullptr; }
+    T* get() const {
+        if (id_ == 0) return nullptr;
+        // Scripts follow their references every frame; the table is asked only after a removal.
+        if (aliveAt_ == live_objects::removals) return ptr_;
+        if (!live_objects::find(id_)) return nullptr;
+        aliveAt_ = live_objects::removals;
+        return ptr_;
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -41,6 +51,7 @@ private:
 
     ObjectId id_ = 0;
     T* ptr_ = nullptr;
+    mutable uint64_t aliveAt_ = 0; // the removal count when the object was last seen alive
 };
 
 } // namespace starhop

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace starhop {
@@ -14,23 +15,31 @@ void Transform::moved() {
 
 const Transform::WorldValues& Transform::world() const {
     if (worldKnown_) return world_;
-    const Mat3 localMatrix = localRotation_ * Mat3::scale(localScale_);
     if (parent_) {
         const WorldValues& above = parent_->world();
         world_.rotation = above.rotation * localRotation_;
-        world_.matrix = above.matrix * localMatrix;
+        world_.matrix = above.matrix * localMatrix_;
         world_.position = above.position + above.matrix * localPosition_;
     } else {
         world_.rotation = localRotation_;
-        world_.matrix = localMatrix;
+        world_.matrix = localMatrix_;
         world_.position = localPosition_;
     }
-    const Vec3 up = world_.rotation.column(1);
-    world_.planeAngle = std::atan2(-up.x, up.y) * kRadToDeg;
+    world_.planeAngleKnown = false;
     static uint64_t versions = 0;
     world_.version = ++versions;
     worldKnown_ = true;
     return world_;
+}
+
+void Transform::updateLocalMatrix() {
+    // Most objects keep a scale of one, and then the product is the rotation itself, bit for bit: its
+    // entries are finite and its zeros positive (rotationFromEuler makes them so).
+    const bool unitScale = localScale_ == Vec3{1.0f, 1.0f, 1.0f};
+    bool finite = true;
+    for (const auto& row : localRotation_.m)
+        for (float v : row) finite = finite && std::isfinite(v);
+    localMatrix_ = unitScale && finite ? localRotation_ : localRotation_ * Mat3::scale(localScale_);
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -41,11 +50,13 @@ void Transform::setLocalPosition(Vec3 p) {
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
     localRotation_ = rotationFromEuler(degrees);
+    updateLocalMatrix();
     moved();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
+    updateLocalMatrix();
     moved();
 }
 
@@ -105,7 +116,15 @@ Vec3 Transform::up() const { return worldRotation().column(1); }
 
 bool Transform::mirrored() const { return worldRotation().column(2).z < 0.0f; }
 
-float Transform::planeAngleDegrees() const { return world().planeAngle; }
+float Transform::planeAngleDegrees() const {
+    const WorldValues& w = world();
+    if (!w.planeAngleKnown) {
+        const Vec3 up = w.rotation.column(1);
+        world_.planeAngle = std::atan2(-up.x, up.y) * kRadToDeg;
+        world_.planeAngleKnown = true;
+    }
+    return w.planeAngle;
+}
 
 void Transform::setParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;

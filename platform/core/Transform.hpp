@@ -66,13 +66,17 @@ private:
         Mat3 rotation;
         Mat3 matrix;
         Vec3 position;
+        // Worked out when first asked: most moved transforms (a wheel's seats, what rides on them) are
+        // asked for their position far more often than for their angle.
         float planeAngle = 0.0f;
+        bool planeAngleKnown = false;
         uint64_t version = 0;
     };
     const WorldValues& world() const;
     // Forgets the world values of this transform and everything under it. A transform whose values are
     // not known has none known below it either, so the walk stops there.
     void moved();
+    void updateLocalMatrix();
 
     GameObject& owner_;
     TransformWatcher* watcher_ = nullptr;
@@ -82,6 +86,7 @@ private:
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
     Mat3 localRotation_; // from localEuler_, worked out when it is set
+    Mat3 localMatrix_;   // localRotation_ times the local scale, worked out when either is set
     mutable WorldValues world_;
     mutable bool worldKnown_ = false;
 };

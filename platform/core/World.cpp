@@ -159,8 +159,9 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> tree) {
         added.push_back(object.get());
         objectsByTag_[object->tag()].push_back(object.get());
         for (std::size_t i = 0; i < object->components().size(); ++i) {
-            frameLists_.add(frameKeyOf(object->frameOrder_, i), *object->components()[i]);
-            watchSprite(*object->components()[i]);
+            const FrameKey key = frameKeyOf(object->frameOrder_, i);
+            frameLists_.add(key, *object->components()[i]);
+            watchSprite(*object->components()[i], key);
         }
         objects_.push_back(std::move(object));
     }
@@ -187,8 +188,9 @@ void World::awakeObject(GameObject& object) {
 }
 
 void World::componentAdded(Component& component, std::size_t index) {
-    frameLists_.add(frameKeyOf(component.gameObject().frameOrder_, index), component);
-    watchSprite(component);
+    const FrameKey key = frameKeyOf(component.gameObject().frameOrder_, index);
+    frameLists_.add(key, component);
+    watchSprite(component, key);
 }
 
 void World::objectActivated(GameObject& object, bool active) {
@@ -459,56 +461,60 @@ void World::registerBody(BodyBinding* binding) {
     binding->order = nextBodyOrder_++;
     binding->moved = false;
     if (binding->dynamic) dynamicBodies_.push_back(binding);
-    Transform& transform = binding->object->transform();
-    bodiesByTransform_.emplace(&transform, binding);
-    transform.setWatcher(this);
+    followersOf(binding->object->transform()).bodies.push_back(binding);
 }
 
 void World::unregisterBody(BodyBinding* binding) {
     dynamicBodies_.erase(std::remove(dynamicBodies_.begin(), dynamicBodies_.end(), binding), dynamicBodies_.end());
     movedBodies_.erase(std::remove(movedBodies_.begin(), movedBodies_.end(), binding), movedBodies_.end());
     Transform& transform = binding->object->transform();
-    const auto [from, to] = bodiesByTransform_.equal_range(&transform);
-    for (auto it = from; it != to; ++it)
-        if (it->second == binding) {
-            bodiesByTransform_.erase(it);
-            break;
-        }
-    unwatchIfUnfollowed(transform);
+    if (TransformFollowers* followers = followersOf(transform, false)) {
+        std::erase(followers->bodies, binding);
+        unwatchIfUnfollowed(transform, *followers);
+    }
 }
 
-void World::watchSprite(Component& component) {
+void World::watchSprite(Component& component, FrameKey key) {
     auto* sprite = dynamic_cast<SpriteRenderer*>(&component);
     if (!sprite) return;
-    spritesByTransform_.emplace(&sprite->transform(), sprite);
-    sprite->transform().setWatcher(this);
+    spriteViews_.add(*sprite, key);
+    followersOf(sprite->transform()).sprites.push_back(sprite);
 }
 
 void World::unwatchSprite(Component& component) {
     auto* sprite = dynamic_cast<SpriteRenderer*>(&component);
     if (!sprite) return;
-    const auto [from, to] = spritesByTransform_.equal_range(&sprite->transform());
-    for (auto it = from; it != to; ++it)
-        if (it->second == sprite) {
-            spritesByTransform_.erase(it);
-            break;
-        }
-    unwatchIfUnfollowed(sprite->transform());
+    spriteViews_.remove(*sprite);
+    if (TransformFollowers* followers = followersOf(sprite->transform(), false)) {
+        std::erase(followers->sprites, sprite);
+        unwatchIfUnfollowed(sprite->transform(), *followers);
+    }
 }
 
-void World::unwatchIfUnfollowed(Transform& transform) {
-    if (!bodiesByTransform_.count(&transform) && !spritesByTransform_.count(&transform)) transform.setWatcher(nullptr);
+World::TransformFollowers* World::followersOf(Transform& transform, bool make) {
+    auto found = followers_.find(&transform);
+    if (found != followers_.end()) return found->second.get();
+    if (!make) return nullptr;
+    auto made = std::make_unique<TransformFollowers>(*this);
+    transform.setWatcher(made.get());
+    return followers_.emplace(&transform, std::move(made)).first->second.get();
 }
 
-void World::transformMoved(Transform& transform) {
-    const auto [from, to] = bodiesByTransform_.equal_range(&transform);
-    for (auto it = from; it != to; ++it)
-        if (!it->second->moved) {
-            it->second->moved = true;
-            movedBodies_.push_back(it->second);
+World::TransformFollowers& World::followersOf(Transform& transform) { return *followersOf(transform, true); }
+
+void World::unwatchIfUnfollowed(Transform& transform, TransformFollowers& followers) {
+    if (!followers.bodies.empty() || !followers.sprites.empty()) return;
+    transform.setWatcher(nullptr);
+    followers_.erase(&transform);
+}
+
+void World::TransformFollowers::transformMoved(Transform&) {
+    for (BodyBinding* body : bodies)
+        if (!body->moved) {
+            body->moved = true;
+            world.movedBodies_.push_back(body);
         }
-    const auto [first, last] = spritesByTransform_.equal_range(&transform);
-    for (auto it = first; it != last; ++it) it->second->transformMoved();
+    for (SpriteRenderer* sprite : sprites) sprite->transformMoved();
 }
 
 std::vector<BodyBinding*> World::takeMovedBodies() {

@@ -74,16 +74,15 @@ void World::buildDrawList(draw::DrawList& list) {
     DrawnPoses poses(dynamicBodies_, float(fixedAccumulator_ / kFixedStep));
     DrawContext ctx{list, screen, poses, visible};
     // Far sprites are passed over before anything of their objects is read.
+    spriteViews_.near(visible, poses.farthestShift(), spritesNearView_);
     const GameObject* object = nullptr;
     bool active = false;
-    for (const auto& entry : frameLists_.sprites) {
-        const SpriteRenderer& sprite = *entry.item;
-        if (sprite.farOutOfView(ctx)) continue;
-        if (&sprite.gameObject() != object) {
-            object = &sprite.gameObject();
+    for (const SpriteRenderer* sprite : spritesNearView_) {
+        if (&sprite->gameObject() != object) {
+            object = &sprite->gameObject();
             active = object->activeInHierarchy();
         }
-        if (active) sprite.appendTo(ctx);
+        if (active) sprite->appendTo(ctx);
     }
     if (debugOverlay) {
         DebugDraw pen{list.debug};
