@@ -28,6 +28,8 @@ ObjectId nextId() {
 
 ObjectId objectIdOf(const GameObject* object) { return object ? object->id() : 0; }
 
+uint64_t activity::changes = 1;
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 GameObject::GameObject(std::string name) : id_(live_objects::nextId()), name_(std::move(name)), transform_(*this) {
@@ -49,6 +51,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    ++activity::changes;
     notifyActiveChanged();
 }
 

@@ -32,6 +32,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return active_; }
+    // Whether it and every object above it are active. Counted in activity::changes when it may change.
     bool activeInHierarchy() const;
     void setActive(bool active);
 

@@ -21,6 +21,12 @@ extern uint64_t removals;
 
 ObjectId objectIdOf(const GameObject* object);
 
+namespace activity {
+// Counts the changes to which objects are active (an active flag set, an object hung under another):
+// what asks the same objects every frame can keep the answers while the count stands still.
+extern uint64_t changes;
+} // namespace activity
+
 template <class T> class Ref {
 public:
     Ref() = default;

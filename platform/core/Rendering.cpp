@@ -16,6 +16,14 @@ const SpriteRenderer::Placement& SpriteRenderer::placement() const {
     placement_.position = t.position();
     placement_.scaleX = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
     placement_.scaleY = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+    return placement_;
+}
+
+const SpriteRenderer::Placement& SpriteRenderer::placementWithTurn() const {
+    placement();
+    if (placement_.turnVersion == placement_.version) return placement_;
+    const Transform& t = transform();
+    placement_.turnVersion = placement_.version;
     placement_.angle = t.planeAngleDegrees();
     placement_.mirrored = t.mirrored();
     return placement_;
@@ -46,7 +54,7 @@ SpriteBox SpriteRenderer::box() const {
 }
 
 void SpriteRenderer::appendTo(DrawContext& ctx) const {
-    const Placement& at = placement();
+    const Placement& at = placementWithTurn();
     const float width = size_.x * at.scaleX;
     const float height = size_.y * at.scaleY;
     // Half the sides together reach at least as far as the farthest corner, at any rotation.

@@ -47,14 +47,18 @@ private:
     friend class SpriteViews;
     friend void registerEngineComponents(); // scene files set the size as a field
 
-    // What the sprite takes from its transform, kept until the transform moves.
+    // What the sprite takes from its transform, kept until the transform moves. Its turn is worked out
+    // only when it is drawn: a moving sprite far from the view needs no more than where it is.
     struct Placement {
         uint64_t version = 0;
         Vec3 position;
-        float scaleX = 1.0f, scaleY = 1.0f, angle = 0.0f;
+        float scaleX = 1.0f, scaleY = 1.0f;
+        uint64_t turnVersion = 0;
+        float angle = 0.0f;
         bool mirrored = false;
     };
     const Placement& placement() const;
+    const Placement& placementWithTurn() const;
     mutable Placement placement_;
     Vec2 size_{1.0f, 1.0f};
     // The world's index of what is near the view, while the sprite is in a world.

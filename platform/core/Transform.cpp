@@ -1,5 +1,7 @@
 #include "platform/core/Transform.hpp"
 
+#include "platform/core/Handle.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -138,6 +140,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++activity::changes; // what is active below depends on the parents
     moved();
     if (keepWorld) {
         if (parent_) {

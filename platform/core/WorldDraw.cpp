@@ -36,9 +36,9 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
     bool active = false;
     int order = 0;
     for (const auto& entry : frameLists_.ui) {
-        if (&entry.item->gameObject() != object) {
-            object = &entry.item->gameObject();
-            active = object->activeInHierarchy();
+        if (entry.object != object) {
+            object = entry.object;
+            active = entry.objectActive();
             const Canvas* canvas = active ? object->getComponentInParent<Canvas>() : nullptr;
             order = canvas ? canvas->sortingOrder : 0;
         }
