@@ -76,6 +76,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component, std::s
     component->owner_ = this;
     component->typeName_ = std::move(typeName);
     components_.push_back(std::move(component));
+    foundComponents_.clear();
     if (world_) world_->componentAdded(*components_.back(), components_.size() - 1);
     return *components_.back();
 }
