@@ -40,11 +40,11 @@ bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
 void SpriteRenderer::setSize(Vec2 size) {
     if (size == size_) return;
     size_ = size;
-    if (views_) views_->moved(*this);
+    if (views_) views_->moved(*this, TransformMove::Shift);
 }
 
-void SpriteRenderer::transformMoved() {
-    if (views_) views_->moved(*this);
+void SpriteRenderer::transformMoved(TransformMove move) {
+    if (views_) views_->moved(*this, move);
 }
 
 SpriteBox SpriteRenderer::box() const {
@@ -79,7 +79,9 @@ void SpriteRenderer::appendTo(DrawContext& ctx) const {
     ctx.list.world.push_back(s);
 }
 
-draw::ScreenSize Camera::screenSize() const { return World::current().drawer().screenSize(); }
+draw::ScreenSize Camera::screenSize() const {
+    return World::current().drawer().screenSize();
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 pixel) const {
     const Vec3 at = transform().position();

@@ -3,6 +3,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/DrawnPoses.hpp"
 #include "platform/core/FieldTypes.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/draw/ViewTransform.hpp"
@@ -41,7 +42,7 @@ public:
     // Adds the sprite to the list when it is in view (or only just out of it).
     void appendTo(DrawContext& ctx) const;
     // Its transform moved: the placement it kept is out of date.
-    void transformMoved();
+    void transformMoved(TransformMove move);
 
 private:
     friend class SpriteViews;

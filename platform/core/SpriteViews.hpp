@@ -2,9 +2,11 @@
 // Which sprites lie near enough the view to be looked at. Each sprite's box (where it is and how far it
 // can reach at any rotation) is kept in columns of the world until its transform moves or its size
 // changes, so a frame looks at the sprites near the camera and the ones that moved, not at every
-// sprite of a long level.
+// sprite of a long level. A sprite that only turned about its topmost object (a wheel's seat) is not
+// placed again while that whole circle is out of view.
 #include "platform/core/FrameLists.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/draw/ViewTransform.hpp"
 
 #include <cstdint>
@@ -26,7 +28,7 @@ public:
     void add(SpriteRenderer& sprite, FrameKey key);
     void remove(SpriteRenderer& sprite);
     // The sprite's box is out of date (its transform moved or its size changed).
-    void moved(const SpriteRenderer& sprite);
+    void moved(const SpriteRenderer& sprite, TransformMove move);
     // The sprites whose box, grown by the margin, is not wholly outside the area, in the frame's order.
     void near(const draw::WorldArea& area, float margin, std::vector<SpriteRenderer*>& out);
 
@@ -38,7 +40,11 @@ private:
         float reach = 0.0f;
         int32_t firstColumn = 0, lastColumn = -1; // where it is listed; none while last < first
         bool wide = false;                        // listed with the sprites looked at every frame instead
-        bool stale = true;
+        bool stale = true;                        // the box is out of date
+        bool shifted = true;                      // and the sprite did more than turn since it was placed
+        // While it only turns, the sprite stays within turnReach of its topmost object's position.
+        const Transform* top = nullptr;
+        float turnReach = 0.0f;
         uint64_t visited = 0;
     };
     void place(uint32_t slot);

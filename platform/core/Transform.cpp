@@ -8,11 +8,13 @@
 
 namespace starhop {
 
-void Transform::moved() {
-    if (!worldKnown_) return;
+void Transform::moved(TransformMove move) {
+    if (move == TransformMove::Turn ? !worldKnown_ : shifted_) return;
     worldKnown_ = false;
-    if (watcher_) watcher_->transformMoved(*this);
-    for (Transform* child : children_) child->moved();
+    if (move == TransformMove::Shift) shifted_ = true;
+    if (watcher_) watcher_->transformMoved(*this, move);
+    for (Transform* child : children_)
+        child->moved(move);
 }
 
 const Transform::WorldValues& Transform::world() const {
@@ -28,6 +30,7 @@ const Transform::WorldValues& Transform::world() const {
         world_.position = localPosition_;
     }
     world_.planeAngleKnown = false;
+    shifted_ = false;
     static uint64_t versions = 0;
     world_.version = ++versions;
     worldKnown_ = true;
@@ -40,33 +43,40 @@ void Transform::updateLocalMatrix() {
     const bool unitScale = localScale_ == Vec3{1.0f, 1.0f, 1.0f};
     bool finite = true;
     for (const auto& row : localRotation_.m)
-        for (float v : row) finite = finite && std::isfinite(v);
+        for (float v : row)
+            finite = finite && std::isfinite(v);
     localMatrix_ = unitScale && finite ? localRotation_ : localRotation_ * Mat3::scale(localScale_);
 }
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    moved();
+    moved(TransformMove::Shift);
 }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
     localRotation_ = rotationFromEuler(degrees);
     updateLocalMatrix();
-    moved();
+    moved(TransformMove::Turn);
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
     updateLocalMatrix();
-    moved();
+    moved(TransformMove::Shift);
 }
 
-Mat3 Transform::worldRotation() const { return world().rotation; }
+Mat3 Transform::worldRotation() const {
+    return world().rotation;
+}
 
-Mat3 Transform::worldMatrix() const { return world().matrix; }
+Mat3 Transform::worldMatrix() const {
+    return world().matrix;
+}
 
-Vec3 Transform::position() const { return world().position; }
+Vec3 Transform::position() const {
+    return world().position;
+}
 
 void Transform::setPosition(Vec3 world) {
     if (!parent_) {
@@ -76,7 +86,9 @@ void Transform::setPosition(Vec3 world) {
     setLocalPosition(parent_->worldMatrix().inverse() * (world - parent_->position()));
 }
 
-Vec3 Transform::eulerAngles() const { return eulerFromRotation(worldRotation()); }
+Vec3 Transform::eulerAngles() const {
+    return eulerFromRotation(worldRotation());
+}
 
 void Transform::setEulerAngles(Vec3 worldDegrees) {
     Mat3 world = rotationFromEuler(worldDegrees);
@@ -113,10 +125,16 @@ void Transform::rotateSelf(Vec3 degrees) {
     setLocalEulerAngles(eulerFromRotation(localRotation_ * rotationOfStep(degrees)));
 }
 
-Vec3 Transform::right() const { return worldRotation().column(0); }
-Vec3 Transform::up() const { return worldRotation().column(1); }
+Vec3 Transform::right() const {
+    return worldRotation().column(0);
+}
+Vec3 Transform::up() const {
+    return worldRotation().column(1);
+}
 
-bool Transform::mirrored() const { return worldRotation().column(2).z < 0.0f; }
+bool Transform::mirrored() const {
+    return worldRotation().column(2).z < 0.0f;
+}
 
 float Transform::planeAngleDegrees() const {
     const WorldValues& w = world();
@@ -141,7 +159,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     ++activity::changes; // what is active below depends on the parents
-    moved();
+    moved(TransformMove::Shift);
     if (keepWorld) {
         if (parent_) {
             setLocalPosition(parent_->worldMatrix().inverse() * (worldPos - parent_->position()));

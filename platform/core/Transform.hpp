@@ -12,11 +12,15 @@ namespace starhop {
 class GameObject;
 class Transform;
 
-// Told each time a transform's world values go out of date (it or one of its parents moved), so what
+// How a transform's world values went out of date. Turns alone (its own or its parents') keep every
+// object under the topmost one within the same distance of it; anything else is a shift.
+enum class TransformMove { Turn, Shift };
+
+// Told when a transform's world values go out of date (it or one of its parents moved), so what
 // follows a transform need not ask it again and again whether it moved.
 class TransformWatcher {
 public:
-    virtual void transformMoved(Transform& transform) = 0;
+    virtual void transformMoved(Transform& transform, TransformMove move) = 0;
 
 protected:
     ~TransformWatcher() = default;
@@ -57,7 +61,8 @@ public:
     void setParent(Transform* newParent, bool keepWorld = true);
     GameObject& gameObject() const { return owner_; }
     // One watcher at a time (null for none). It hears of a move only once the world values have been
-    // asked for since the last one: asking is how a watcher sees what the move did.
+    // asked for since the last one (asking is how a watcher sees what the move did), and of the first
+    // shift after turns.
     void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
     TransformWatcher* watcher() const { return watcher_; }
 
@@ -74,8 +79,9 @@ private:
     };
     const WorldValues& world() const;
     // Forgets the world values of this transform and everything under it. A transform whose values are
-    // not known has none known below it either, so the walk stops there.
-    void moved();
+    // not known has none known below it either, and one shifted since they were known has everything
+    // below it shifted too, so the walk stops there.
+    void moved(TransformMove move);
     void updateLocalMatrix();
 
     GameObject& owner_;
@@ -89,6 +95,7 @@ private:
     Mat3 localMatrix_;   // localRotation_ times the local scale, worked out when either is set
     mutable WorldValues world_;
     mutable bool worldKnown_ = false;
+    mutable bool shifted_ = true; // shifted since the world values were last worked out
 };
 
 } // namespace starhop

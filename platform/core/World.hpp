@@ -58,8 +58,8 @@ struct BodyBinding; // physics glue, see Physics2D.hpp
 
 class World {
 public:
-    static constexpr float kFixedStep = 0.02f;      // physics runs at 50 Hz
-    static constexpr int kMaxStepsPerFrame = 8;     // a stalled frame does not spiral
+    static constexpr float kFixedStep = 0.02f;  // physics runs at 50 Hz
+    static constexpr int kMaxStepsPerFrame = 8; // a stalled frame does not spiral
 
     World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
           std::unique_ptr<draw::Drawer> drawer);
@@ -175,7 +175,7 @@ private:
     // What follows a transform: told when it moves, without a look-up per move.
     struct TransformFollowers final : TransformWatcher {
         explicit TransformFollowers(World& w) : world(w) {}
-        void transformMoved(Transform& transform) override;
+        void transformMoved(Transform& transform, TransformMove move) override;
         World& world;
         std::vector<BodyBinding*> bodies;
         std::vector<SpriteRenderer*> sprites;
