@@ -87,7 +87,7 @@ Mat3 rotationFromEuler(Vec3 d) {
     return r;
 }
 
-static float wrapDegrees(float deg) {
+float wrapDegrees(float deg) {
     float w = std::fmod(deg, 360.0f);
     if (w < 0.0f) w += 360.0f;
     if (w >= 359.9995f) w = 0.0f;

@@ -39,12 +39,9 @@ const Transform::WorldValues& Transform::world() const {
 
 void Transform::updateLocalMatrix() {
     // Most objects keep a scale of one, and then the product is the rotation itself, bit for bit: its
-    // entries are finite and its zeros positive (rotationFromEuler makes them so).
+    // entries are finite (from finite angles) and its zeros positive (rotationFromEuler makes them so).
     const bool unitScale = localScale_ == Vec3{1.0f, 1.0f, 1.0f};
-    bool finite = true;
-    for (const auto& row : localRotation_.m)
-        for (float v : row)
-            finite = finite && std::isfinite(v);
+    const bool finite = std::isfinite(localEuler_.x) && std::isfinite(localEuler_.y) && std::isfinite(localEuler_.z);
     localMatrix_ = unitScale && finite ? localRotation_ : localRotation_ * Mat3::scale(localScale_);
 }
 
@@ -121,8 +118,24 @@ const Mat3& rotationOfStep(Vec3 degrees) {
 }
 } // namespace
 
+namespace {
+bool aboutZOnly(Vec3 degrees) { return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z); }
+} // namespace
+
 void Transform::rotateSelf(Vec3 degrees) {
-    setLocalEulerAngles(eulerFromRotation(localRotation_ * rotationOfStep(degrees)));
+    const Mat3& step = rotationOfStep(degrees);
+    if (aboutZOnly(localEuler_) && aboutZOnly(degrees)) {
+        // Two turns about z (a spinning wheel): of their product only the two entries that give its
+        // angle are worked out, as the full product would have them; the rest are the zeros and the one
+        // of a turn about z, so the angles are those eulerFromRotation would find.
+        const auto& a = localRotation_.m;
+        const auto& b = step.m;
+        const float sine = a[1][0] * b[0][0] + a[1][1] * b[1][0] + a[1][2] * b[2][0];
+        const float cosine = a[1][0] * b[0][1] + a[1][1] * b[1][1] + a[1][2] * b[2][1];
+        setLocalEulerAngles({-0.0f, 0.0f, wrapDegrees(std::atan2(sine, cosine) * kRadToDeg)});
+        return;
+    }
+    setLocalEulerAngles(eulerFromRotation(localRotation_ * step));
 }
 
 Vec3 Transform::right() const {
