@@ -22,11 +22,14 @@ const Transform::WorldValues& Transform::world() const {
     if (parent_) {
         const WorldValues& above = parent_->world();
         world_.rotation = above.rotation * localRotation_;
-        world_.matrix = above.matrix * localMatrix_;
+        // With a scale of one all the way up, the matrix is the same product of the same numbers.
+        world_.unscaled = above.unscaled && localMatrixIsRotation_;
+        world_.matrix = world_.unscaled ? world_.rotation : above.matrix * localMatrix_;
         world_.position = above.position + above.matrix * localPosition_;
     } else {
         world_.rotation = localRotation_;
         world_.matrix = localMatrix_;
+        world_.unscaled = localMatrixIsRotation_;
         world_.position = localPosition_;
     }
     world_.planeAngleKnown = false;
@@ -41,8 +44,10 @@ void Transform::updateLocalMatrix() {
     // Most objects keep a scale of one, and then the product is the rotation itself, bit for bit: its
     // entries are finite (from finite angles) and its zeros positive (rotationFromEuler makes them so).
     const bool unitScale = localScale_ == Vec3{1.0f, 1.0f, 1.0f};
-    const bool finite = std::isfinite(localEuler_.x) && std::isfinite(localEuler_.y) && std::isfinite(localEuler_.z);
-    localMatrix_ = unitScale && finite ? localRotation_ : localRotation_ * Mat3::scale(localScale_);
+    const bool finite =
+        std::isfinite(localEuler_.x) && std::isfinite(localEuler_.y) && std::isfinite(localEuler_.z);
+    localMatrixIsRotation_ = unitScale && finite;
+    localMatrix_ = localMatrixIsRotation_ ? localRotation_ : localRotation_ * Mat3::scale(localScale_);
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -119,7 +124,9 @@ const Mat3& rotationOfStep(Vec3 degrees) {
 } // namespace
 
 namespace {
-bool aboutZOnly(Vec3 degrees) { return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z); }
+bool aboutZOnly(Vec3 degrees) {
+    return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z);
+}
 } // namespace
 
 void Transform::rotateSelf(Vec3 degrees) {

@@ -75,6 +75,7 @@ private:
         // asked for their position far more often than for their angle.
         float planeAngle = 0.0f;
         bool planeAngleKnown = false;
+        bool unscaled = true; // every local matrix up the chain is its rotation, bit for bit
         uint64_t version = 0;
     };
     const WorldValues& world() const;
@@ -93,6 +94,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     Mat3 localRotation_; // from localEuler_, worked out when it is set
     Mat3 localMatrix_;   // localRotation_ times the local scale, worked out when either is set
+    bool localMatrixIsRotation_ = true;
     mutable WorldValues world_;
     mutable bool worldKnown_ = false;
     mutable bool shifted_ = true; // shifted since the world values were last worked out

@@ -10,8 +10,12 @@
 namespace starhop::core_test {
 namespace {
 
-bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool sameBits(const Mat3& a, const Mat3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool sameBits(const Mat3& a, const Mat3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 struct Spin {
     float start;
@@ -22,15 +26,24 @@ class SpinBits : public testing::TestWithParam<Spin> {};
 
 TEST_P(SpinBits, EveryFrameMatchesTheGeneralProduct) {
     const Spin spin = GetParam();
-    GameObject wheel("Wheel");
+    GameObject wheel("Wheel"), seat("Seat");
     wheel.transform().setLocalEulerAngles({0, 0, spin.start});
+    seat.transform().setParent(&wheel.transform(), false);
+    seat.transform().setLocalPosition({3, 0, 0});
     Vec3 expected{0, 0, spin.start};
     for (int frame = 0; frame < 3000; ++frame) {
         wheel.transform().rotateSelf({0, 0, spin.step});
+        seat.transform().rotateSelf({0, 0, -spin.step});
         expected = eulerFromRotation(rotationFromEuler(expected) * rotationFromEuler({0, 0, spin.step}));
         ASSERT_TRUE(sameBits(wheel.transform().localEulerAngles(), expected))
-            << "frame " << frame << ": " << wheel.transform().localEulerAngles().z << " against " << expected.z;
-        ASSERT_TRUE(sameBits(wheel.transform().worldMatrix(), rotationFromEuler(expected) * Mat3::scale({1, 1, 1})));
+            << "frame " << frame << ": " << wheel.transform().localEulerAngles().z << " against "
+            << expected.z;
+        const Mat3 wheelMatrix = rotationFromEuler(expected) * Mat3::scale({1, 1, 1});
+        ASSERT_TRUE(sameBits(wheel.transform().worldMatrix(), wheelMatrix));
+        const Mat3 seatLocal =
+            rotationFromEuler(seat.transform().localEulerAngles()) * Mat3::scale({1, 1, 1});
+        ASSERT_TRUE(sameBits(seat.transform().worldMatrix(), wheelMatrix * seatLocal)) << "frame " << frame;
+        ASSERT_TRUE(sameBits(seat.transform().position(), Vec3{} + wheelMatrix * Vec3{3, 0, 0}));
     }
 }
 
@@ -47,7 +60,14 @@ TEST(SpinBits, ScaledAndTiltedObjectsKeepTheGeneralProduct) {
     tilted.transform().rotateSelf({0, 0, 5});
     const Vec3 expected = eulerFromRotation(rotationFromEuler({10, 0, 30}) * rotationFromEuler({0, 0, 5}));
     EXPECT_TRUE(sameBits(tilted.transform().localEulerAngles(), expected));
-    EXPECT_TRUE(sameBits(tilted.transform().worldMatrix(), rotationFromEuler(expected) * Mat3::scale({2, 0.5f, 1})));
+    const Mat3 tiltedMatrix = rotationFromEuler(expected) * Mat3::scale({2, 0.5f, 1});
+    EXPECT_TRUE(sameBits(tilted.transform().worldMatrix(), tiltedMatrix));
+    GameObject rider("Rider");
+    rider.transform().setParent(&tilted.transform(), false);
+    rider.transform().setLocalEulerAngles({0, 0, 20});
+    EXPECT_TRUE(sameBits(rider.transform().worldMatrix(), tiltedMatrix * rotationFromEuler({0, 0, 20})));
+    EXPECT_TRUE(sameBits(rider.transform().worldRotation(),
+                         rotationFromEuler(expected) * rotationFromEuler({0, 0, 20})));
 }
 
 } // namespace
