@@ -40,15 +40,21 @@ void TriggerTracker::forget(ShapeId shape) {
     std::vector<Pair> gone;
     for (const auto& [pair, bodies] : touching_)
         if (pair.first == shape || pair.second == shape) gone.push_back(pair);
-    for (const Pair& pair : gone) end(pair);
+    for (const Pair& pair : gone)
+        end(pair);
 }
 
 void TriggerTracker::begin(const Registry& registry, const Pair& pair) {
     const BodyId a = registry.shape(pair.first)->body;
     const BodyId b = registry.shape(pair.second)->body;
     touching_.emplace(pair, std::pair{a, b});
+    if (pairsHeld_.size() <= std::max(a, b)) pairsHeld_.resize(std::max(a, b) + 1, 0);
     touchingByBody_.emplace(a, pair);
-    if (b != a) touchingByBody_.emplace(b, pair);
+    ++pairsHeld_[a];
+    if (b != a) {
+        touchingByBody_.emplace(b, pair);
+        ++pairsHeld_[b];
+    }
 }
 
 void TriggerTracker::end(const Pair& pair) {
@@ -59,6 +65,7 @@ void TriggerTracker::end(const Pair& pair) {
         for (auto it = from; it != to; ++it)
             if (it->second == pair) {
                 touchingByBody_.erase(it);
+                --pairsHeld_[body];
                 break;
             }
     }
@@ -85,7 +92,8 @@ void TriggerTracker::update(const b2World& world, const Registry& registry, std:
     std::set<BodyId> moved;
     moved.swap(touched_);
     for (BodyId id : movers_)
-        if (const BodyRecord* record = registry.body(id); record && movesByItself(*record->body)) moved.insert(id);
+        if (const BodyRecord* record = registry.body(id); record && movesByItself(*record->body))
+            moved.insert(id);
     if (moved.empty()) return;
     placeTriggerBoxes(registry, moved);
 
@@ -118,17 +126,21 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
         const BodyRecord* record = registry.body(id);
         // A disabled body's shapes have no box of their own; enabling it touches it again.
         if (!record || !record->body->IsEnabled()) return;
-        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext()) {
             const auto trigger = triggers_.find(Registry::idOf(*fixture));
             if (trigger == triggers_.end()) continue;
             const b2AABB& box = fixture->GetAABB(kOnlyChild);
             void* shape = reinterpret_cast<void*>(uintptr_t(trigger->first));
-            if (trigger->second == kNoBox) trigger->second = triggerBoxes_.CreateProxy(box, shape);
-            else triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
+            if (trigger->second == kNoBox)
+                trigger->second = triggerBoxes_.CreateProxy(box, shape);
+            else
+                triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
             if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
         }
     };
-    for (BodyId id : moved) place(id);
+    for (BodyId id : moved)
+        place(id);
     for (BodyId id : movers_)
         if (!moved.count(id)) place(id);
 }
@@ -157,8 +169,9 @@ float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
         float room;
         bool QueryCallback(int32 proxy) {
             const b2AABB& box = tree.GetFatAABB(proxy);
-            const float gap = std::max(std::max(box.lowerBound.x - area.upperBound.x, area.lowerBound.x - box.upperBound.x),
-                                       std::max(box.lowerBound.y - area.upperBound.y, area.lowerBound.y - box.upperBound.y));
+            const float gap = std::max(
+                std::max(box.lowerBound.x - area.upperBound.x, area.lowerBound.x - box.upperBound.x),
+                std::max(box.lowerBound.y - area.upperBound.y, area.lowerBound.y - box.upperBound.y));
             room = std::min(room, std::max(gap, 0.0f));
             return room > 0.0f;
         }
@@ -173,7 +186,8 @@ std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& worl
     std::set<Pair> pairs;
     for (BodyId id : moved) {
         const auto [from, to] = touchingByBody_.equal_range(id);
-        for (auto it = from; it != to; ++it) pairs.insert(it->second);
+        for (auto it = from; it != to; ++it)
+            pairs.insert(it->second);
     }
     for (BodyId id : moved) {
         const BodyRecord* record = registry.body(id);
@@ -181,7 +195,8 @@ std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& worl
         if (!record || !record->body->IsEnabled()) continue;
         // Pairs with a dynamic body stay with Box2D.
         if (record->body->GetType() == b2_dynamicBody) continue;
-        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext()) {
             const ShapeId shape = Registry::idOf(*fixture);
             const b2AABB& box = fixture->GetAABB(kOnlyChild);
             if (triggers_.count(shape)) {

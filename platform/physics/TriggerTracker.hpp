@@ -18,6 +18,7 @@
 #include "platform/physics/ShapeContact.hpp"
 
 #include <box2d/box2d.h>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -43,7 +44,7 @@ public:
     // A kinematic body, which moves by itself while it has a velocity.
     void addMover(BodyId body) { movers_.insert(body); }
     // Whether a shape of the body overlaps a tracked trigger, or is one that overlaps a shape.
-    bool holdsPairs(BodyId body) const { return touchingByBody_.count(body) != 0; }
+    bool holdsPairs(BodyId body) const { return body < pairsHeld_.size() && pairsHeld_[body] != 0; }
     // How far the area may grow (up to upTo) with no box of a tracked trigger, where the last update
     // placed them, touching it; 0 when one touches the area itself.
     float clearanceAround(const b2AABB& area, float upTo) const;
@@ -65,7 +66,8 @@ private:
     // within steps, and may have stopped since) to where their shapes are now.
     void placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved);
     // The pairs whose overlap may have changed: those of moved bodies, held now or near them now.
-    std::set<Pair> pairsToLookAt(const b2World& world, const Registry& registry, const std::set<BodyId>& moved) const;
+    std::set<Pair> pairsToLookAt(const b2World& world, const Registry& registry,
+                                 const std::set<BodyId>& moved) const;
     // Every tracked trigger whose box touches the area.
     template <class Visit> void forEachTriggerNear(const b2AABB& area, Visit&& visit) const;
     bool touching(const Registry& registry, const Pair& pair) const;
@@ -81,6 +83,7 @@ private:
     // moved body finds its own pairs without looking at the others.
     std::map<Pair, std::pair<BodyId, BodyId>> touching_;
     std::multimap<BodyId, Pair> touchingByBody_;
+    std::vector<uint32_t> pairsHeld_; // how many of those pairs each body holds, by id (asked every step)
     std::set<BodyId> touched_;
     std::set<BodyId> movers_;
     std::vector<b2AABB> stillTriggersPlaced_;

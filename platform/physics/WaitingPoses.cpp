@@ -82,23 +82,49 @@ void addReaches(const b2World& world, const b2Body& body, float seconds, std::ve
 }
 } // namespace
 
-bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
-    if (body.GetType() != b2_staticBody || !body.IsEnabled() || body.GetContactList() ||
-        !body.GetFixtureList())
-        return false;
+namespace {
+bool solidStaticAndEnabled(const b2Body& body) {
+    if (body.GetType() != b2_staticBody || !body.IsEnabled() || !body.GetFixtureList()) return false;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
         if (fixture->IsSensor()) return false;
-    return !triggers.holdsPairs(id);
+    return true;
+}
+} // namespace
+
+bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
+    return solidStaticAndEnabled(body) && !body.GetContactList() && !triggers.holdsPairs(id);
 }
 
-void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
+bool PhysicsWorld::Impl::canStayAway(const WaitingPose& pose) const {
+    // Contacts and trigger pairs may end while it waits (whatever it touched being destroyed).
+    return pose.solidStatic && !pose.body->GetContactList() && !triggers.holdsPairs(pose.id);
+}
+
+void PhysicsWorld::Impl::unfile(WaitingPose& pose) {
+    WaitingPose* last = pending.back();
+    pending[pose.pendingSlot] = last;
+    last->pendingSlot = pose.pendingSlot;
+    pending.pop_back();
+    pose.pendingSlot = WaitingPose::kNotPending;
+}
+
+void PhysicsWorld::Impl::wait(BodyRecord& record, Vec2 position, float angleRadians) {
     ++askedToWait;
-    WaitingPose& pose = waiting[id];
-    if (!pose.pending) {
-        pose.pending = true;
-        ++pendingCount;
+    b2Body& body = *record.body;
+    WaitingPose& pose = record.waiting;
+    if (!pose.pending()) {
+        pose.pendingSlot = pending.size();
+        pending.push_back(&pose);
+        pose.id = static_cast<BodyId>(body.GetUserData().pointer);
+        pose.solidStatic = solidStaticAndEnabled(body);
         // What it cleared of triggers was kept up only while it waited.
         pose.clearKnown = false;
+        pose.here.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+        pose.here.upperBound = -pose.here.lowerBound;
+        // A disabled body's shapes have no broad-phase box.
+        if (body.IsEnabled())
+            for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+                pose.here.Combine(broadPhaseBoxOf(world, *fixture));
     }
     // A platform that slides keeps its angle: its cosine and sine are those of its last move.
     if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0)
@@ -108,13 +134,12 @@ void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angl
     pose.position = position;
     pose.angle = angleRadians;
     pose.turn = nextTurn++;
-    pose.span.lowerBound = pose.span.upperBound = to.p;
+    pose.span.lowerBound = b2Min(to.p, pose.here.lowerBound);
+    pose.span.upperBound = b2Max(to.p, pose.here.upperBound);
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         b2AABB there;
         fixture->GetShape()->ComputeAABB(&there, to, kOnlyChild);
         pose.span.Combine(there);
-        // A disabled body's shapes have no broad-phase box.
-        if (body.IsEnabled()) pose.span.Combine(broadPhaseBoxOf(world, *fixture));
     }
 }
 
@@ -135,50 +160,47 @@ bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area)
 }
 
 void PhysicsWorld::Impl::placeWaiting(BodyId id) {
-    const WaitingPose* waitingPose = pendingOf(id);
-    if (!waitingPose) return;
-    const WaitingPose pose = *waitingPose;
-    teleport(id, *pose.body, pose.position, pose.angle);
+    if (BodyRecord* record = registry.body(id)) placeWaiting(*record);
 }
 
-void PhysicsWorld::Impl::placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due) {
-    std::sort(due.begin(), due.end());
-    for (const auto& [turn, id] : due)
-        placeWaiting(id);
+void PhysicsWorld::Impl::placeWaiting(BodyRecord& record) {
+    if (!record.waiting.pending()) return;
+    teleport(record, record.waiting.position, record.waiting.angle);
+}
+
+void PhysicsWorld::Impl::placeInTurn(std::vector<WaitingPose*>& due) {
+    std::sort(due.begin(), due.end(),
+              [](const WaitingPose* a, const WaitingPose* b) { return a->turn < b->turn; });
+    for (WaitingPose* pose : due)
+        placeWaiting(*registry.body(pose->id));
+    due.clear();
 }
 
 void PhysicsWorld::Impl::placeWaitingNear(const b2AABB& area) {
-    std::vector<std::pair<uint64_t, BodyId>> due;
-    if (pendingCount == 0) return;
-    for (const auto& [id, pose] : waiting)
-        if (pose.pending && b2TestOverlap(pose.span, area)) due.emplace_back(pose.turn, id);
-    placeInTurn(std::move(due));
+    if (pending.empty()) return;
+    std::vector<WaitingPose*> due;
+    for (WaitingPose* pose : pending)
+        if (b2TestOverlap(pose->span, area)) due.push_back(pose);
+    placeInTurn(due);
 }
 
 void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
     askedToWait = 0;
-    if (pendingCount == 0) return;
-    struct Away {
-        uint64_t turn;
-        BodyId id;
-        const b2Body* body;
-        b2AABB span;
-        WaitingPose* pose;
-    };
-    std::vector<Away> away;
-    away.reserve(pendingCount);
-    std::vector<std::pair<uint64_t, BodyId>> due;
+    if (pending.empty()) return;
+    std::vector<WaitingPose*>& due = dueScratch;
+    std::vector<AwayPose>& away = awayScratch;
+    away.clear();
     // What could come near a body staying away: the boxes of the bodies moving in this step, each
     // grown by how far its body could reach in it.
-    std::vector<b2AABB> reaches;
-    for (auto& [id, pose] : waiting) {
-        if (!pose.pending) continue;
-        if (canStayAway(id, *pose.body)) {
-            away.push_back({pose.turn, id, pose.body, grown(pose.span, kSkin), &pose});
+    std::vector<b2AABB>& reaches = reachScratch;
+    reaches.clear();
+    for (WaitingPose* pose : pending) {
+        if (canStayAway(*pose)) {
+            away.push_back({pose, grown(pose->span, kSkin)});
             continue;
         }
-        due.emplace_back(pose.turn, id);
-        reaches.push_back(grown(pose.span, reachOf(*pose.body, seconds)));
+        due.push_back(pose);
+        reaches.push_back(grown(pose->span, reachOf(*pose->body, seconds)));
     }
     if (!away.empty()) {
         // Among many moving bodies the tree finds the few near faster than a look at each.
@@ -194,16 +216,16 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         // at again by its next update.
         for (BodyId id : triggers.touchedBodies())
             if (const b2Body* body = findBody(id)) addReaches(world, *body, seconds, reaches);
-        for (const Away& body : away) {
+        for (const AwayPose& body : away) {
             const bool met =
                 std::any_of(reaches.begin(), reaches.end(),
-                            [&](const b2AABB& reach) { return b2TestOverlap(reach, body.span); }) ||
-                stillTriggerNear(*body.pose, body.span) ||
-                (!fewMoving && anythingNear(world, *body.body, grown(body.span, fastest)));
-            if (met) due.emplace_back(body.turn, body.id);
+                            [&](const b2AABB& reach) { return b2TestOverlap(reach, body.area); }) ||
+                stillTriggerNear(*body.pose, body.area) ||
+                (!fewMoving && anythingNear(world, *body.pose->body, grown(body.area, fastest)));
+            if (met) due.push_back(body.pose);
         }
     }
-    placeInTurn(std::move(due));
+    placeInTurn(due);
 }
 
 } // namespace starhop::physics

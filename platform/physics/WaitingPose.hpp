@@ -1,0 +1,35 @@
+#pragma once
+// A teleport asked for and not yet made in Box2D (WaitingPoses.cpp), kept with the body's record.
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include <box2d/box2d.h>
+#include <cstddef>
+#include <cstdint>
+
+namespace starhop::physics {
+
+struct WaitingPose {
+    static constexpr std::size_t kNotPending = SIZE_MAX;
+    // Where it stands in the world's list of teleports not yet made; kept once made, so that a body
+    // moved every step keeps its cosine and sine.
+    std::size_t pendingSlot = kNotPending;
+    bool pending() const { return pendingSlot != kNotPending; }
+    BodyId id = 0;
+    b2Body* body = nullptr;
+    Vec2 position;
+    float angle = 0.0f;
+    b2Rot rotation;
+    // The area the body's boxes span between where Box2D has it and where it is to be, and the part
+    // of it where Box2D has it: that part stays while the body waits, as nothing else moves it.
+    b2AABB span;
+    b2AABB here;
+    uint64_t turn = 0; // when it was asked for: teleports are made in that order
+    // A static body with solid shapes only: the kind whose teleport may wait. What it is does not
+    // change while it waits, since anything done to its shapes or to enabling it places it first.
+    bool solidStatic = false;
+    // An area around it found clear of still triggers, kept while no trigger is placed in it.
+    b2AABB clearOfTriggers;
+    bool clearKnown = false;
+};
+
+} // namespace starhop::physics
