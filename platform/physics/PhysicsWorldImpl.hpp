@@ -47,6 +47,12 @@ struct PhysicsWorld::Impl {
     // Whether a still trigger's box touches the area about a waiting body. Asked on every step the
     // body waits through, so that it hears of the triggers each update placed.
     bool stillTriggerNear(WaitingPose& pose, const b2AABB& area) const;
+    // Whether the area lies in the room the body last found clear of still triggers, that room
+    // being dropped once the tracker places a still trigger in it (no look of its own).
+    bool clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const;
+    // The area the waiting body's boxes span, and a box sure to hold it that is quicker to find.
+    const b2AABB& spanOf(WaitingPose& pose) const;
+    b2AABB roughSpanOf(WaitingPose& pose) const;
     // Makes the waiting teleports named, in the order they were asked for.
     void placeInTurn(std::vector<WaitingPose*>& due);
 
@@ -73,7 +79,7 @@ struct PhysicsWorld::Impl {
     // A body that may stay away, with the area about it that nothing may come near.
     struct AwayPose {
         WaitingPose* pose;
-        b2AABB area;
+        b2AABB roughArea;
     };
     std::vector<AwayPose> awayScratch;
     std::vector<b2AABB> reachScratch;

@@ -18,11 +18,25 @@ struct WaitingPose {
     b2Body* body = nullptr;
     Vec2 position;
     float angle = 0.0f;
-    b2Rot rotation;
-    // The area the body's boxes span between where Box2D has it and where it is to be, and the part
-    // of it where Box2D has it: that part stays while the body waits, as nothing else moves it.
+    // The area the body's boxes span between where Box2D has it and where it is to be, worked out
+    // only when asked for: far from everything, a rougher box sure to hold it does.
     b2AABB span;
+    bool spanKnown = false;
+    // The boxes' area where it was last worked out, and the pose it was worked out for: the rough box
+    // is that area moved along, grown by how far a turn since could have swung the shapes.
+    b2AABB lastThere;
+    Vec2 lastPosition;
+    float lastAngle = 0.0f;
+    bool lastKnown = false;
+    // The cosine and sine the span was worked out with, and their angle: a platform that slides
+    // keeps its angle, and so those of its last move.
+    b2Rot rotation;
+    float rotationAngle = 0.0f;
+    bool rotationKnown = false;
+    // The part of the span where Box2D has it, which stays while the body waits (nothing else moves
+    // it), and how far from its origin its shapes reach, however it turns.
     b2AABB here;
+    float radius = 0.0f;
     uint64_t turn = 0; // when it was asked for: teleports are made in that order
     // A static body with solid shapes only: the kind whose teleport may wait. What it is does not
     // change while it waits, since anything done to its shapes or to enabling it places it first.

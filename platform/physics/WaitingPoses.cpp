@@ -89,6 +89,22 @@ bool solidStaticAndEnabled(const b2Body& body) {
         if (fixture->IsSensor()) return false;
     return true;
 }
+
+// How far from the body's origin its shapes reach, however it turns (boxes and circles).
+float radiusOf(const b2Body& body) {
+    float radius = 0.0f;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const b2Shape& shape = *fixture->GetShape();
+        if (shape.GetType() == b2Shape::e_circle) {
+            radius = std::max(radius, static_cast<const b2CircleShape&>(shape).m_p.Length() + shape.m_radius);
+            continue;
+        }
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        for (int32 i = 0; i < polygon.m_count; ++i)
+            radius = std::max(radius, polygon.m_vertices[i].Length() + shape.m_radius);
+    }
+    return radius;
+}
 } // namespace
 
 bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
@@ -116,6 +132,7 @@ void PhysicsWorld::Impl::wait(BodyRecord& record, Vec2 position, float angleRadi
         pose.pendingSlot = pending.size();
         pending.push_back(&pose);
         pose.id = static_cast<BodyId>(body.GetUserData().pointer);
+        pose.body = &body;
         pose.solidStatic = solidStaticAndEnabled(body);
         // What it cleared of triggers was kept up only while it waited.
         pose.clearKnown = false;
@@ -125,31 +142,66 @@ void PhysicsWorld::Impl::wait(BodyRecord& record, Vec2 position, float angleRadi
         if (body.IsEnabled())
             for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
                 pose.here.Combine(broadPhaseBoxOf(world, *fixture));
+        pose.radius = radiusOf(body);
+        pose.lastKnown = false;
     }
-    // A platform that slides keeps its angle: its cosine and sine are those of its last move.
-    if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0)
-        pose.rotation = b2Rot(angleRadians);
-    const b2Transform to(toBox2d(position), pose.rotation);
-    pose.body = &body;
     pose.position = position;
     pose.angle = angleRadians;
     pose.turn = nextTurn++;
+    pose.spanKnown = false;
+}
+
+const b2AABB& PhysicsWorld::Impl::spanOf(WaitingPose& pose) const {
+    if (pose.spanKnown) return pose.span;
+    if (!pose.rotationKnown || std::memcmp(&pose.rotationAngle, &pose.angle, sizeof pose.angle) != 0) {
+        pose.rotation = b2Rot(pose.angle);
+        pose.rotationAngle = pose.angle;
+        pose.rotationKnown = true;
+    }
+    const b2Transform to(toBox2d(pose.position), pose.rotation);
     pose.span.lowerBound = b2Min(to.p, pose.here.lowerBound);
     pose.span.upperBound = b2Max(to.p, pose.here.upperBound);
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    pose.lastThere.lowerBound = pose.lastThere.upperBound = to.p;
+    for (const b2Fixture* fixture = pose.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         b2AABB there;
         fixture->GetShape()->ComputeAABB(&there, to, kOnlyChild);
         pose.span.Combine(there);
+        pose.lastThere.Combine(there);
     }
+    pose.spanKnown = true;
+    pose.lastPosition = pose.position;
+    pose.lastAngle = pose.angle;
+    pose.lastKnown = true;
+    return pose.span;
 }
 
-bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area) const {
+b2AABB PhysicsWorld::Impl::roughSpanOf(WaitingPose& pose) const {
+    if (pose.spanKnown || !pose.lastKnown) return spanOf(pose);
+    // A turn by some angle moves a point at most that angle times its distance from the centre; moving
+    // and turning round each coordinate by a few float steps of the sizes involved, which the margin
+    // covers many times over.
+    const float turned = std::min(std::fabs(pose.angle - pose.lastAngle), 2.0f);
+    const float margin =
+        pose.radius * turned + 1e-4f * (1.0f + pose.radius + std::fabs(pose.position.x) + std::fabs(pose.position.y) +
+                                        std::fabs(pose.lastPosition.x) + std::fabs(pose.lastPosition.y));
+    const b2Vec2 moved = toBox2d(pose.position) - toBox2d(pose.lastPosition);
+    b2AABB rough;
+    rough.lowerBound = b2Min(pose.lastThere.lowerBound + moved - b2Vec2(margin, margin), pose.here.lowerBound);
+    rough.upperBound = b2Max(pose.lastThere.upperBound + moved + b2Vec2(margin, margin), pose.here.upperBound);
+    return rough;
+}
+
+bool PhysicsWorld::Impl::clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const {
     const std::vector<b2AABB>& placed = triggers.stillTriggersPlaced();
     if (pose.clearKnown && std::any_of(placed.begin(), placed.end(), [&](const b2AABB& box) {
             return b2TestOverlap(box, pose.clearOfTriggers);
         }))
         pose.clearKnown = false;
-    if (pose.clearKnown && pose.clearOfTriggers.Contains(area)) return false;
+    return pose.clearKnown && pose.clearOfTriggers.Contains(area);
+}
+
+bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area) const {
+    if (clearOfStillTriggers(pose, area)) return false;
     // A platform moves a little each step: one look clears it for the steps it takes to cross half
     // the room it has.
     const float room = triggers.clearanceAround(area, kClearance);
@@ -169,8 +221,7 @@ void PhysicsWorld::Impl::placeWaiting(BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::placeInTurn(std::vector<WaitingPose*>& due) {
-    std::sort(due.begin(), due.end(),
-              [](const WaitingPose* a, const WaitingPose* b) { return a->turn < b->turn; });
+    std::sort(due.begin(), due.end(), [](const WaitingPose* a, const WaitingPose* b) { return a->turn < b->turn; });
     for (WaitingPose* pose : due)
         placeWaiting(*registry.body(pose->id));
     due.clear();
@@ -180,7 +231,7 @@ void PhysicsWorld::Impl::placeWaitingNear(const b2AABB& area) {
     if (pending.empty()) return;
     std::vector<WaitingPose*> due;
     for (WaitingPose* pose : pending)
-        if (b2TestOverlap(pose->span, area)) due.push_back(pose);
+        if (b2TestOverlap(roughSpanOf(*pose), area) && b2TestOverlap(spanOf(*pose), area)) due.push_back(pose);
     placeInTurn(due);
 }
 
@@ -196,11 +247,11 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
     reaches.clear();
     for (WaitingPose* pose : pending) {
         if (canStayAway(*pose)) {
-            away.push_back({pose, grown(pose->span, kSkin)});
+            away.push_back({pose, grown(roughSpanOf(*pose), kSkin)});
             continue;
         }
         due.push_back(pose);
-        reaches.push_back(grown(pose->span, reachOf(*pose->body, seconds)));
+        reaches.push_back(grown(spanOf(*pose), reachOf(*pose->body, seconds)));
     }
     if (!away.empty()) {
         // Among many moving bodies the tree finds the few near faster than a look at each.
@@ -216,12 +267,17 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         // at again by its next update.
         for (BodyId id : triggers.touchedBodies())
             if (const b2Body* body = findBody(id)) addReaches(world, *body, seconds, reaches);
+        auto reached = [&](const b2AABB& area) {
+            return std::any_of(reaches.begin(), reaches.end(),
+                               [&](const b2AABB& reach) { return b2TestOverlap(reach, area); });
+        };
         for (const AwayPose& body : away) {
-            const bool met =
-                std::any_of(reaches.begin(), reaches.end(),
-                            [&](const b2AABB& reach) { return b2TestOverlap(reach, body.area); }) ||
-                stillTriggerNear(*body.pose, body.area) ||
-                (!fewMoving && anythingNear(world, *body.pose->body, grown(body.area, fastest)));
+            // Far from everything, the rough box about the body settles it as its span would.
+            if (fewMoving && !reached(body.roughArea) && clearOfStillTriggers(*body.pose, body.roughArea))
+                continue;
+            const b2AABB area = grown(spanOf(*body.pose), kSkin);
+            const bool met = reached(area) || stillTriggerNear(*body.pose, area) ||
+                             (!fewMoving && anythingNear(world, *body.pose->body, grown(area, fastest)));
             if (met) due.push_back(body.pose);
         }
     }
