@@ -31,7 +31,10 @@ bool movesByItself(const b2Body& body) {
 void TriggerTracker::unwatch(ShapeId shape) {
     const auto found = triggers_.find(shape);
     if (found == triggers_.end()) return;
-    if (found->second != kNoBox) triggerBoxes_.DestroyProxy(found->second);
+    if (found->second != kNoBox) {
+        triggerBoxes_.DestroyProxy(found->second);
+        ++boxesRemoved_;
+    }
     triggers_.erase(found);
 }
 
@@ -89,6 +92,7 @@ void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
 
 void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out) {
     stillTriggersPlaced_.clear();
+    boxesChanged_.clear();
     std::set<BodyId> moved;
     moved.swap(touched_);
     for (BodyId id : movers_)
@@ -132,10 +136,12 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
             if (trigger == triggers_.end()) continue;
             const b2AABB& box = fixture->GetAABB(kOnlyChild);
             void* shape = reinterpret_cast<void*>(uintptr_t(trigger->first));
+            bool changed = true;
             if (trigger->second == kNoBox)
                 trigger->second = triggerBoxes_.CreateProxy(box, shape);
             else
-                triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
+                changed = triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
+            if (changed) boxesChanged_.push_back(triggerBoxes_.GetFatAABB(trigger->second));
             if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
         }
     };
@@ -158,27 +164,60 @@ template <class Visit> void TriggerTracker::forEachTriggerNear(const b2AABB& are
     triggerBoxes_.Query(&adapter, area);
 }
 
-float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
+namespace {
+// How far the area may grow before it touches the box: its widest gap to it along either axis.
+float gapBetween(const b2AABB& box, const b2AABB& area) {
+    const float gap =
+        std::max(std::max(box.lowerBound.x - area.upperBound.x, area.lowerBound.x - box.upperBound.x),
+                 std::max(box.lowerBound.y - area.upperBound.y, area.lowerBound.y - box.upperBound.y));
+    return std::max(gap, 0.0f);
+}
+
+b2AABB grownBy(const b2AABB& area, float by) {
     b2AABB around = area;
-    around.lowerBound -= b2Vec2(upTo, upTo);
-    around.upperBound += b2Vec2(upTo, upTo);
+    around.lowerBound -= b2Vec2(by, by);
+    around.upperBound += b2Vec2(by, by);
+    return around;
+}
+} // namespace
+
+float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
     // A box keeps clear of the area grown by less than its widest gap to it along either axis.
     struct Nearest {
         const b2DynamicTree& tree;
         const b2AABB& area;
         float room;
         bool QueryCallback(int32 proxy) {
-            const b2AABB& box = tree.GetFatAABB(proxy);
-            const float gap = std::max(
-                std::max(box.lowerBound.x - area.upperBound.x, area.lowerBound.x - box.upperBound.x),
-                std::max(box.lowerBound.y - area.upperBound.y, area.lowerBound.y - box.upperBound.y));
-            room = std::min(room, std::max(gap, 0.0f));
+            room = std::min(room, gapBetween(tree.GetFatAABB(proxy), area));
             return room > 0.0f;
         }
     };
     Nearest nearest{triggerBoxes_, area, upTo};
-    triggerBoxes_.Query(&nearest, around);
+    triggerBoxes_.Query(&nearest, grownBy(area, upTo));
     return nearest.room;
+}
+
+float TriggerTracker::clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const {
+    const b2AABB around = grownBy(area, upTo);
+    float room = upTo;
+    for (int32 proxy : boxes) {
+        const b2AABB& box = triggerBoxes_.GetFatAABB(proxy);
+        if (b2TestOverlap(box, around)) room = std::min(room, gapBetween(box, area));
+    }
+    return room;
+}
+
+void TriggerTracker::boxesTouching(const b2AABB& area, std::vector<int32>& out) const {
+    struct Collect {
+        std::vector<int32>& out;
+        bool QueryCallback(int32 proxy) {
+            out.push_back(proxy);
+            return true;
+        }
+    };
+    out.clear();
+    Collect collect{out};
+    triggerBoxes_.Query(&collect, area);
 }
 
 std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,

@@ -48,6 +48,14 @@ public:
     // How far the area may grow (up to upTo) with no box of a tracked trigger, where the last update
     // placed them, touching it; 0 when one touches the area itself.
     float clearanceAround(const b2AABB& area, float upTo) const;
+    // The same, looking only at the boxes named (a list from boxesTouching that is still whole).
+    float clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const;
+    // The boxes of tracked triggers touching the area. The list stays whole, holding every box that
+    // touches the area, while no box removed since the update that made it (boxesRemoved() is
+    // unchanged) and none of the boxesChanged() of each update since lands in the area.
+    void boxesTouching(const b2AABB& area, std::vector<int32>& out) const;
+    uint64_t boxesRemoved() const { return boxesRemoved_; }
+    const std::vector<b2AABB>& boxesChanged() const { return boxesChanged_; }
     // The boxes the last update gave to triggers on static bodies (new ones, moved ones): an area
     // found clear of triggers stays clear while none of these lands in it. Kinematic triggers move by
     // themselves; whoever looks for triggers looks for those apart.
@@ -87,6 +95,8 @@ private:
     std::set<BodyId> touched_;
     std::set<BodyId> movers_;
     std::vector<b2AABB> stillTriggersPlaced_;
+    std::vector<b2AABB> boxesChanged_; // by the last update, as the tree has them
+    uint64_t boxesRemoved_ = 0;
 };
 
 } // namespace starhop::physics

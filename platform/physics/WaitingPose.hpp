@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace starhop::physics {
 
@@ -44,6 +45,12 @@ struct WaitingPose {
     // An area around it found clear of still triggers, kept while no trigger is placed in it.
     b2AABB clearOfTriggers;
     bool clearKnown = false;
+    // The tracked triggers' boxes in a wider area about it, so that looking for the nearest ones
+    // again as it moves on looks at those alone (while the list is whole: TriggerTracker.hpp).
+    std::vector<int32> triggerBoxesNear;
+    b2AABB triggersNearArea;
+    uint64_t triggersNearRemovals = 0;
+    bool triggersNearKnown = false;
 };
 
 } // namespace starhop::physics

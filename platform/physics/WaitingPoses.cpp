@@ -27,6 +27,8 @@ constexpr float kSkin = 0.5f;
 constexpr float kStepsAhead = 6.0f;
 // How far around a waiting body one look for still triggers clears.
 constexpr float kClearance = 1.0f;
+// How much farther out the boxes of triggers near it are listed, for the looks as it moves on.
+constexpr float kTriggersNearBy = 2.0f;
 
 b2AABB grown(const b2AABB& box, float by) {
     b2AABB out;
@@ -134,8 +136,9 @@ void PhysicsWorld::Impl::wait(BodyRecord& record, Vec2 position, float angleRadi
         pose.id = static_cast<BodyId>(body.GetUserData().pointer);
         pose.body = &body;
         pose.solidStatic = solidStaticAndEnabled(body);
-        // What it cleared of triggers was kept up only while it waited.
+        // What it knew of triggers about it was kept up only while it waited.
         pose.clearKnown = false;
+        pose.triggersNearKnown = false;
         pose.here.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
         pose.here.upperBound = -pose.here.lowerBound;
         // A disabled body's shapes have no broad-phase box.
@@ -182,29 +185,47 @@ b2AABB PhysicsWorld::Impl::roughSpanOf(WaitingPose& pose) const {
     // covers many times over.
     const float turned = std::min(std::fabs(pose.angle - pose.lastAngle), 2.0f);
     const float margin =
-        pose.radius * turned + 1e-4f * (1.0f + pose.radius + std::fabs(pose.position.x) + std::fabs(pose.position.y) +
-                                        std::fabs(pose.lastPosition.x) + std::fabs(pose.lastPosition.y));
+        pose.radius * turned +
+        1e-4f * (1.0f + pose.radius + std::fabs(pose.position.x) + std::fabs(pose.position.y) +
+                 std::fabs(pose.lastPosition.x) + std::fabs(pose.lastPosition.y));
     const b2Vec2 moved = toBox2d(pose.position) - toBox2d(pose.lastPosition);
     b2AABB rough;
-    rough.lowerBound = b2Min(pose.lastThere.lowerBound + moved - b2Vec2(margin, margin), pose.here.lowerBound);
-    rough.upperBound = b2Max(pose.lastThere.upperBound + moved + b2Vec2(margin, margin), pose.here.upperBound);
+    rough.lowerBound =
+        b2Min(pose.lastThere.lowerBound + moved - b2Vec2(margin, margin), pose.here.lowerBound);
+    rough.upperBound =
+        b2Max(pose.lastThere.upperBound + moved + b2Vec2(margin, margin), pose.here.upperBound);
     return rough;
 }
 
 bool PhysicsWorld::Impl::clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const {
-    const std::vector<b2AABB>& placed = triggers.stillTriggersPlaced();
-    if (pose.clearKnown && std::any_of(placed.begin(), placed.end(), [&](const b2AABB& box) {
-            return b2TestOverlap(box, pose.clearOfTriggers);
-        }))
+    auto landsIn = [](const std::vector<b2AABB>& boxes, const b2AABB& area) {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const b2AABB& box) { return b2TestOverlap(box, area); });
+    };
+    if (pose.clearKnown && landsIn(triggers.stillTriggersPlaced(), pose.clearOfTriggers))
         pose.clearKnown = false;
+    if (pose.triggersNearKnown && (triggers.boxesRemoved() != pose.triggersNearRemovals ||
+                                   landsIn(triggers.boxesChanged(), pose.triggersNearArea)))
+        pose.triggersNearKnown = false;
     return pose.clearKnown && pose.clearOfTriggers.Contains(area);
+}
+
+float PhysicsWorld::Impl::stillTriggerRoom(WaitingPose& pose, const b2AABB& area) const {
+    const b2AABB around = grown(area, kClearance);
+    if (!pose.triggersNearKnown || !pose.triggersNearArea.Contains(around)) {
+        pose.triggersNearArea = grown(around, kTriggersNearBy);
+        triggers.boxesTouching(pose.triggersNearArea, pose.triggerBoxesNear);
+        pose.triggersNearRemovals = triggers.boxesRemoved();
+        pose.triggersNearKnown = true;
+    }
+    return triggers.clearanceAmong(pose.triggerBoxesNear, area, kClearance);
 }
 
 bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area) const {
     if (clearOfStillTriggers(pose, area)) return false;
     // A platform moves a little each step: one look clears it for the steps it takes to cross half
     // the room it has.
-    const float room = triggers.clearanceAround(area, kClearance);
+    const float room = stillTriggerRoom(pose, area);
     if (room <= 0.0f) return true;
     pose.clearOfTriggers = grown(area, 0.5f * room);
     pose.clearKnown = true;
@@ -221,7 +242,8 @@ void PhysicsWorld::Impl::placeWaiting(BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::placeInTurn(std::vector<WaitingPose*>& due) {
-    std::sort(due.begin(), due.end(), [](const WaitingPose* a, const WaitingPose* b) { return a->turn < b->turn; });
+    std::sort(due.begin(), due.end(),
+              [](const WaitingPose* a, const WaitingPose* b) { return a->turn < b->turn; });
     for (WaitingPose* pose : due)
         placeWaiting(*registry.body(pose->id));
     due.clear();
@@ -231,7 +253,8 @@ void PhysicsWorld::Impl::placeWaitingNear(const b2AABB& area) {
     if (pending.empty()) return;
     std::vector<WaitingPose*> due;
     for (WaitingPose* pose : pending)
-        if (b2TestOverlap(roughSpanOf(*pose), area) && b2TestOverlap(spanOf(*pose), area)) due.push_back(pose);
+        if (b2TestOverlap(roughSpanOf(*pose), area) && b2TestOverlap(spanOf(*pose), area))
+            due.push_back(pose);
     placeInTurn(due);
 }
 
