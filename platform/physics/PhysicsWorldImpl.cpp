@@ -9,6 +9,9 @@ namespace starhop::physics {
 PhysicsWorld::Impl::Impl(Vec2 gravity) : world(toBox2d(gravity)) {
     world.SetContactFilter(&filter);
     world.SetContactListener(&recorder);
+    // Nothing here applies a force (impulses change velocities at once), so there are none to clear,
+    // and clearing them walks every body of the level after each step.
+    world.SetAutoClearForces(false);
 }
 
 b2Body* PhysicsWorld::Impl::findBody(BodyId id) const {

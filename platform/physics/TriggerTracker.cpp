@@ -28,14 +28,18 @@ bool movesByItself(const b2Body& body) {
 
 } // namespace
 
+void TriggerTracker::watch(ShapeId trigger) {
+    if (boxOf_.size() <= trigger) boxOf_.resize(trigger + 1, kUntracked);
+    if (boxOf_[trigger] == kUntracked) boxOf_[trigger] = kNoBox;
+}
+
 void TriggerTracker::unwatch(ShapeId shape) {
-    const auto found = triggers_.find(shape);
-    if (found == triggers_.end()) return;
-    if (found->second != kNoBox) {
-        triggerBoxes_.DestroyProxy(found->second);
+    if (!isTracked(shape)) return;
+    if (boxOf_[shape] != kNoBox) {
+        triggerBoxes_.DestroyProxy(boxOf_[shape]);
         ++boxesRemoved_;
     }
-    triggers_.erase(found);
+    boxOf_[shape] = kUntracked;
 }
 
 void TriggerTracker::forget(ShapeId shape) {
@@ -122,7 +126,7 @@ void TriggerTracker::update(const b2World& world, const Registry& registry, std:
 bool TriggerTracker::tracks(const b2Fixture& a, const b2Fixture& b) const {
     return a.GetBody() != b.GetBody() && a.GetBody()->GetType() != b2_dynamicBody &&
            b.GetBody()->GetType() != b2_dynamicBody &&
-           (triggers_.count(Registry::idOf(a)) != 0 || triggers_.count(Registry::idOf(b)) != 0);
+           (isTracked(Registry::idOf(a)) || isTracked(Registry::idOf(b)));
 }
 
 void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved) {
@@ -132,16 +136,16 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
         if (!record || !record->body->IsEnabled()) return;
         for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture;
              fixture = fixture->GetNext()) {
-            const auto trigger = triggers_.find(Registry::idOf(*fixture));
-            if (trigger == triggers_.end()) continue;
+            const ShapeId trigger = Registry::idOf(*fixture);
+            if (!isTracked(trigger)) continue;
             const b2AABB& box = fixture->GetAABB(kOnlyChild);
-            void* shape = reinterpret_cast<void*>(uintptr_t(trigger->first));
+            int32& proxy = boxOf_[trigger];
             bool changed = true;
-            if (trigger->second == kNoBox)
-                trigger->second = triggerBoxes_.CreateProxy(box, shape);
+            if (proxy == kNoBox)
+                proxy = triggerBoxes_.CreateProxy(box, reinterpret_cast<void*>(uintptr_t(trigger)));
             else
-                changed = triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
-            if (changed) boxesChanged_.push_back(triggerBoxes_.GetFatAABB(trigger->second));
+                changed = triggerBoxes_.MoveProxy(proxy, box, b2Vec2_zero);
+            if (changed) boxesChanged_.push_back(triggerBoxes_.GetFatAABB(proxy));
             if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
         }
     };
@@ -220,13 +224,14 @@ void TriggerTracker::boxesTouching(const b2AABB& area, std::vector<int32>& out) 
     triggerBoxes_.Query(&collect, area);
 }
 
-std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,
-                                                             const std::set<BodyId>& moved) const {
-    std::set<Pair> pairs;
+std::vector<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world,
+                                                                const Registry& registry,
+                                                                const std::set<BodyId>& moved) const {
+    std::vector<Pair> pairs;
     for (BodyId id : moved) {
         const auto [from, to] = touchingByBody_.equal_range(id);
         for (auto it = from; it != to; ++it)
-            pairs.insert(it->second);
+            pairs.push_back(it->second);
     }
     for (BodyId id : moved) {
         const BodyRecord* record = registry.body(id);
@@ -238,18 +243,20 @@ std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& worl
              fixture = fixture->GetNext()) {
             const ShapeId shape = Registry::idOf(*fixture);
             const b2AABB& box = fixture->GetAABB(kOnlyChild);
-            if (triggers_.count(shape)) {
+            if (isTracked(shape)) {
                 forEachFixtureNear(world, box, [&](const b2Fixture& other) {
-                    if (tracks(*fixture, other)) pairs.insert(std::minmax(shape, Registry::idOf(other)));
+                    if (tracks(*fixture, other)) pairs.push_back(std::minmax(shape, Registry::idOf(other)));
                 });
                 continue;
             }
             forEachTriggerNear(box, [&](ShapeId trigger) {
                 const ShapeRecord* other = registry.shape(trigger);
-                if (other && tracks(*fixture, *other->fixture)) pairs.insert(std::minmax(shape, trigger));
+                if (other && tracks(*fixture, *other->fixture)) pairs.push_back(std::minmax(shape, trigger));
             });
         }
     }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
 }
 

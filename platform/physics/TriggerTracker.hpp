@@ -30,7 +30,7 @@ class TriggerTracker {
 public:
     // Starts tracking a trigger shape that sits on a static or kinematic body. Its body must be
     // touched (as adding or reshaping a shape does) for the next update to place its box.
-    void watch(ShapeId trigger) { triggers_.emplace(trigger, kNoBox); }
+    void watch(ShapeId trigger);
     // Stops tracking a shape that stopped being a trigger but stays in the world: the next update
     // ends its pairs with events, except those another tracked trigger still sees.
     void unwatch(ShapeId shape);
@@ -74,8 +74,9 @@ private:
     // within steps, and may have stopped since) to where their shapes are now.
     void placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved);
     // The pairs whose overlap may have changed: those of moved bodies, held now or near them now.
-    std::set<Pair> pairsToLookAt(const b2World& world, const Registry& registry,
-                                 const std::set<BodyId>& moved) const;
+    // Sorted, each once.
+    std::vector<Pair> pairsToLookAt(const b2World& world, const Registry& registry,
+                                    const std::set<BodyId>& moved) const;
     // Every tracked trigger whose box touches the area.
     template <class Visit> void forEachTriggerNear(const b2AABB& area, Visit&& visit) const;
     bool touching(const Registry& registry, const Pair& pair) const;
@@ -84,8 +85,11 @@ private:
     void end(const Pair& pair);
 
     static constexpr int32 kNoBox = b2_nullNode;
-    // The tracked triggers, each with its box in triggerBoxes_ once its body has been enabled.
-    std::map<ShapeId, int32> triggers_;
+    static constexpr int32 kUntracked = b2_nullNode - 1;
+    bool isTracked(ShapeId shape) const { return shape < boxOf_.size() && boxOf_[shape] != kUntracked; }
+    // By shape id: the box of a tracked trigger in triggerBoxes_ once its body has been enabled, kNoBox
+    // before, kUntracked for any other shape.
+    std::vector<int32> boxOf_;
     b2DynamicTree triggerBoxes_;
     // The pairs that overlap, with the bodies they were found on, and the same pairs by body, so a
     // moved body finds its own pairs without looking at the others.
