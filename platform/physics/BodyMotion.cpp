@@ -6,15 +6,15 @@
 namespace starhop::physics {
 
 void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleRadians) {
-    b2Body* b2body = impl_->findBody(body);
-    if (!b2body) return;
+    BodyRecord* record = impl_->registry.body(body);
+    if (!record) return;
     // With nothing asked to wait since the last step, a body that could not stay away anyway moves now:
     // the teleports are still made in the order they were asked for.
-    if (impl_->askedToWait == 0 && !impl_->canStayAway(body, *b2body)) {
-        impl_->teleport(body, *b2body, position, angleRadians);
+    if (impl_->askedToWait == 0 && !impl_->canStayAway(body, *record->body)) {
+        impl_->teleport(*record, position, angleRadians);
         return;
     }
-    impl_->wait(body, *b2body, position, angleRadians);
+    impl_->wait(*record, position, angleRadians);
 }
 
 Vec2 PhysicsWorld::position(BodyId body) const {

@@ -42,8 +42,11 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     const BodyId id = impl_->nextBody++;
     bodyDef.userData.pointer = id;
 
-    BodyRecord& record = impl_->registry.bodies[id];
-    record = BodyRecord{impl_->world.CreateBody(&bodyDef), def.owner, def.mass};
+    BodyRecord fresh;
+    fresh.body = impl_->world.CreateBody(&bodyDef);
+    fresh.owner = def.owner;
+    fresh.mass = def.mass;
+    const BodyRecord& record = impl_->registry.addBody(id, fresh);
     impl_->applyMass(record);
     if (def.type == BodyType::Kinematic) impl_->triggers.addMover(id);
     if (def.type != BodyType::Static) impl_->wakeable.emplace(id, record.body);
@@ -51,11 +54,10 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
 }
 
 void PhysicsWorld::destroyBody(BodyId body) {
-    auto found = impl_->registry.bodies.find(body);
-    if (found == impl_->registry.bodies.end()) return;
-    if (impl_->pendingOf(body)) --impl_->pendingCount;
-    impl_->waiting.erase(body);
-    b2Body* b2body = found->second.body;
+    BodyRecord* record = impl_->registry.body(body);
+    if (!record) return;
+    if (record->waiting.pending()) impl_->unfile(record->waiting);
+    b2Body* b2body = record->body;
     std::vector<ShapeId> shapes;
     for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         shapes.push_back(Registry::idOf(*fixture));
@@ -67,14 +69,14 @@ void PhysicsWorld::destroyBody(BodyId body) {
         impl_->forgetShape(shape);
     impl_->triggers.forgetBody(body);
     impl_->wakeable.erase(body);
-    impl_->registry.bodies.erase(found);
+    impl_->registry.eraseBody(body);
 }
 
 ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
-    auto found = impl_->registry.bodies.find(body);
-    if (found == impl_->registry.bodies.end() || !isValidShape(def)) return 0;
-    impl_->placeWaiting(body);
-    const BodyRecord& bodyRecord = found->second;
+    BodyRecord* found = impl_->registry.body(body);
+    if (!found || !isValidShape(def)) return 0;
+    impl_->placeWaiting(*found);
+    const BodyRecord& bodyRecord = *found;
     b2Body& b2body = *bodyRecord.body;
 
     b2PolygonShape box;
@@ -97,7 +99,7 @@ ShapeId PhysicsWorld::addShape(BodyId body, const ShapeDef& def) {
 
     b2Fixture* fixture = b2body.CreateFixture(&fixtureDef);
     const OwnerId owner = def.owner != 0 ? def.owner : bodyRecord.owner;
-    impl_->registry.shapes[id] = ShapeRecord{fixture, body, owner, layersOf(def)};
+    impl_->registry.addShape(id, ShapeRecord{fixture, body, owner, layersOf(def)});
     impl_->applyMass(bodyRecord);
     if (def.isTrigger && b2body.GetType() != b2_dynamicBody) impl_->triggers.watch(id);
     impl_->wakeAround(b2body);
@@ -125,7 +127,7 @@ void PhysicsWorld::removeShapeEndingContacts(ShapeId shape) {
     // Box2D reports the shape's ended contacts from in here; the departed owners name them.
     bodyRecord.body->DestroyFixture(record->fixture);
     impl_->triggers.forget(shape);
-    impl_->registry.shapes.erase(shape);
+    impl_->registry.eraseShape(shape);
     impl_->applyMass(bodyRecord);
 }
 

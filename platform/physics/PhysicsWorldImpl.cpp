@@ -9,6 +9,9 @@ namespace starhop::physics {
 PhysicsWorld::Impl::Impl(Vec2 gravity) : world(toBox2d(gravity)) {
     world.SetContactFilter(&filter);
     world.SetContactListener(&recorder);
+    // Nothing here applies a force (impulses change velocities at once), so there are none to clear,
+    // and clearing them walks every body of the level after each step.
+    world.SetAutoClearForces(false);
 }
 
 b2Body* PhysicsWorld::Impl::findBody(BodyId id) const {
@@ -59,11 +62,9 @@ void PhysicsWorld::Impl::wakeAround(b2Body& body) {
     }
 }
 
-void PhysicsWorld::Impl::teleport(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
-    if (const auto found = waiting.find(id); found != waiting.end() && found->second.pending) {
-        found->second.pending = false;
-        --pendingCount;
-    }
+void PhysicsWorld::Impl::teleport(BodyRecord& record, Vec2 position, float angleRadians) {
+    if (record.waiting.pending()) unfile(record.waiting);
+    b2Body& body = *record.body;
     body.SetTransform(toBox2d(position), angleRadians);
     // A teleported body must re-check its contacts on the next step, not when something nudges it. Its
     // contact list still holds the contacts it had before the move, so those get woken too.
@@ -73,7 +74,7 @@ void PhysicsWorld::Impl::teleport(BodyId id, b2Body& body, Vec2 position, float 
 void PhysicsWorld::Impl::forgetShape(ShapeId shape) {
     triggers.forget(shape);
     std::erase_if(recorded, [shape](const ShapeContact& contact) { return contact.involves(shape); });
-    registry.shapes.erase(shape);
+    registry.eraseShape(shape);
 }
 
 } // namespace starhop::physics

@@ -9,7 +9,6 @@
 
 #include <box2d/box2d.h>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 namespace starhop::physics {
@@ -18,21 +17,6 @@ namespace starhop::physics {
 constexpr std::size_t kFewWakeable = 64;
 
 struct PhysicsWorld::Impl {
-    // Teleports asked for and not yet made, each with the area the body's boxes span between where
-    // Box2D has it and where it is to be, and when it was asked for (they are made in that order).
-    struct WaitingPose {
-        bool pending = false; // kept once made, so that a body moved every step is not filed anew
-        b2Body* body = nullptr;
-        Vec2 position;
-        float angle = 0.0f;
-        b2Rot rotation;
-        b2AABB span;
-        uint64_t turn = 0;
-        // An area around it found clear of still triggers, kept while no trigger is placed in it.
-        b2AABB clearOfTriggers;
-        bool clearKnown = false;
-    };
-
     explicit Impl(Vec2 gravity);
 
     b2Body* findBody(BodyId id) const;
@@ -46,13 +30,16 @@ struct PhysicsWorld::Impl {
     void forgetShape(ShapeId shape);
 
     // Moves a body in Box2D and wakes what is around it.
-    void teleport(BodyId id, b2Body& body, Vec2 position, float angleRadians);
+    void teleport(BodyRecord& record, Vec2 position, float angleRadians);
     // Teleports wait to be made in Box2D, and those of static solid bodies far from anything that
     // could meet or probe them go on waiting (WaitingPoses.cpp).
-    void wait(BodyId id, b2Body& body, Vec2 position, float angleRadians);
+    void wait(BodyRecord& record, Vec2 position, float angleRadians);
     bool canStayAway(BodyId id, const b2Body& body) const;
+    // The same, for a body whose teleport waits.
+    bool canStayAway(const WaitingPose& pose) const;
     // Makes the body's waiting teleport now, if it has one.
     void placeWaiting(BodyId id);
+    void placeWaiting(BodyRecord& record);
     // Before a query: makes the waiting teleports of bodies whose boxes span some of the area.
     void placeWaitingNear(const b2AABB& area);
     // Before a step: makes every waiting teleport but those that can stay away through it.
@@ -60,8 +47,17 @@ struct PhysicsWorld::Impl {
     // Whether a still trigger's box touches the area about a waiting body. Asked on every step the
     // body waits through, so that it hears of the triggers each update placed.
     bool stillTriggerNear(WaitingPose& pose, const b2AABB& area) const;
+    // Whether the area lies in the room the body last found clear of still triggers, that room
+    // being dropped once the tracker places a still trigger in it (no look of its own).
+    bool clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const;
+    // What the tracker's clearanceAround says of the area about a waiting body, from the boxes it
+    // listed near the body.
+    float stillTriggerRoom(WaitingPose& pose, const b2AABB& area) const;
+    // The area the waiting body's boxes span, and a box sure to hold it that is quicker to find.
+    const b2AABB& spanOf(WaitingPose& pose) const;
+    b2AABB roughSpanOf(WaitingPose& pose) const;
     // Makes the waiting teleports named, in the order they were asked for.
-    void placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due);
+    void placeInTurn(std::vector<WaitingPose*>& due);
 
     b2World world;
     Registry registry;
@@ -73,13 +69,23 @@ struct PhysicsWorld::Impl {
     // never sleeps), so waking what is around a moved body looks at these, not at the whole level.
     std::map<BodyId, b2Body*> wakeable;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
-    std::unordered_map<BodyId, WaitingPose> waiting;
-    std::size_t pendingCount = 0;
+    // The teleports not yet made, in no particular order (each knows its turn and its slot here).
+    std::vector<WaitingPose*> pending;
     // The body's teleport not yet made, or null.
     const WaitingPose* pendingOf(BodyId id) const {
-        const auto found = waiting.find(id);
-        return found != waiting.end() && found->second.pending ? &found->second : nullptr;
+        const BodyRecord* record = registry.body(id);
+        return record && record->waiting.pending() ? &record->waiting : nullptr;
     }
+    void unfile(WaitingPose& pose);
+    // Room reused by each step's look at the waiting teleports.
+    std::vector<WaitingPose*> dueScratch;
+    // A body that may stay away, with the area about it that nothing may come near.
+    struct AwayPose {
+        WaitingPose* pose;
+        b2AABB roughArea;
+    };
+    std::vector<AwayPose> awayScratch;
+    std::vector<b2AABB> reachScratch;
     uint64_t nextTurn = 0;
     std::size_t askedToWait = 0; // teleports asked for since the last step that wait for it
     BodyId nextBody = 1;

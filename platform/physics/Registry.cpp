@@ -2,14 +2,37 @@
 
 namespace starhop::physics {
 
-const BodyRecord* Registry::body(BodyId id) const {
-    auto found = bodies.find(id);
-    return found == bodies.end() ? nullptr : &found->second;
+namespace {
+template <class Record>
+Record& indexed(std::map<uint32_t, Record>& records, std::vector<Record*>& byId, uint32_t id,
+                const Record& record) {
+    Record& stored = records.insert_or_assign(id, record).first->second;
+    if (byId.size() <= id) byId.resize(id + 1, nullptr);
+    byId[id] = &stored;
+    return stored;
 }
 
-const ShapeRecord* Registry::shape(ShapeId id) const {
-    auto found = shapes.find(id);
-    return found == shapes.end() ? nullptr : &found->second;
+template <class Record>
+void unindexed(std::map<uint32_t, Record>& records, std::vector<Record*>& byId, uint32_t id) {
+    records.erase(id);
+    if (id < byId.size()) byId[id] = nullptr;
+}
+} // namespace
+
+BodyRecord& Registry::addBody(BodyId id, const BodyRecord& record) {
+    return indexed(bodies, bodyById_, id, record);
+}
+
+void Registry::eraseBody(BodyId id) {
+    unindexed(bodies, bodyById_, id);
+}
+
+ShapeRecord& Registry::addShape(ShapeId id, const ShapeRecord& record) {
+    return indexed(shapes, shapeById_, id, record);
+}
+
+void Registry::eraseShape(ShapeId id) {
+    unindexed(shapes, shapeById_, id);
 }
 
 OwnerId Registry::shapeOwner(ShapeId id) const {

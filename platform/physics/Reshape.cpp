@@ -44,9 +44,9 @@ std::vector<b2Contact*> contactsOf(b2Fixture& fixture) {
 } // namespace
 
 void PhysicsWorld::reshape(ShapeId shape, const ShapeDef& def) {
-    auto found = impl_->registry.shapes.find(shape);
-    if (found == impl_->registry.shapes.end() || !isValidShape(def)) return;
-    ShapeRecord& record = found->second;
+    ShapeRecord* found = impl_->registry.shape(shape);
+    if (!found || !isValidShape(def)) return;
+    ShapeRecord& record = *found;
     impl_->placeWaiting(record.body);
     b2Fixture& fixture = *record.fixture;
     if (kindOf(fixture) != def.kind) return;

@@ -28,11 +28,18 @@ bool movesByItself(const b2Body& body) {
 
 } // namespace
 
+void TriggerTracker::watch(ShapeId trigger) {
+    if (boxOf_.size() <= trigger) boxOf_.resize(trigger + 1, kUntracked);
+    if (boxOf_[trigger] == kUntracked) boxOf_[trigger] = kNoBox;
+}
+
 void TriggerTracker::unwatch(ShapeId shape) {
-    const auto found = triggers_.find(shape);
-    if (found == triggers_.end()) return;
-    if (found->second != kNoBox) triggerBoxes_.DestroyProxy(found->second);
-    triggers_.erase(found);
+    if (!isTracked(shape)) return;
+    if (boxOf_[shape] != kNoBox) {
+        triggerBoxes_.DestroyProxy(boxOf_[shape]);
+        ++boxesRemoved_;
+    }
+    boxOf_[shape] = kUntracked;
 }
 
 void TriggerTracker::forget(ShapeId shape) {
@@ -40,15 +47,21 @@ void TriggerTracker::forget(ShapeId shape) {
     std::vector<Pair> gone;
     for (const auto& [pair, bodies] : touching_)
         if (pair.first == shape || pair.second == shape) gone.push_back(pair);
-    for (const Pair& pair : gone) end(pair);
+    for (const Pair& pair : gone)
+        end(pair);
 }
 
 void TriggerTracker::begin(const Registry& registry, const Pair& pair) {
     const BodyId a = registry.shape(pair.first)->body;
     const BodyId b = registry.shape(pair.second)->body;
     touching_.emplace(pair, std::pair{a, b});
+    if (pairsHeld_.size() <= std::max(a, b)) pairsHeld_.resize(std::max(a, b) + 1, 0);
     touchingByBody_.emplace(a, pair);
-    if (b != a) touchingByBody_.emplace(b, pair);
+    ++pairsHeld_[a];
+    if (b != a) {
+        touchingByBody_.emplace(b, pair);
+        ++pairsHeld_[b];
+    }
 }
 
 void TriggerTracker::end(const Pair& pair) {
@@ -59,6 +72,7 @@ void TriggerTracker::end(const Pair& pair) {
         for (auto it = from; it != to; ++it)
             if (it->second == pair) {
                 touchingByBody_.erase(it);
+                --pairsHeld_[body];
                 break;
             }
     }
@@ -82,10 +96,12 @@ void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
 
 void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out) {
     stillTriggersPlaced_.clear();
+    boxesChanged_.clear();
     std::set<BodyId> moved;
     moved.swap(touched_);
     for (BodyId id : movers_)
-        if (const BodyRecord* record = registry.body(id); record && movesByItself(*record->body)) moved.insert(id);
+        if (const BodyRecord* record = registry.body(id); record && movesByItself(*record->body))
+            moved.insert(id);
     if (moved.empty()) return;
     placeTriggerBoxes(registry, moved);
 
@@ -110,7 +126,7 @@ void TriggerTracker::update(const b2World& world, const Registry& registry, std:
 bool TriggerTracker::tracks(const b2Fixture& a, const b2Fixture& b) const {
     return a.GetBody() != b.GetBody() && a.GetBody()->GetType() != b2_dynamicBody &&
            b.GetBody()->GetType() != b2_dynamicBody &&
-           (triggers_.count(Registry::idOf(a)) != 0 || triggers_.count(Registry::idOf(b)) != 0);
+           (isTracked(Registry::idOf(a)) || isTracked(Registry::idOf(b)));
 }
 
 void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved) {
@@ -118,17 +134,23 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
         const BodyRecord* record = registry.body(id);
         // A disabled body's shapes have no box of their own; enabling it touches it again.
         if (!record || !record->body->IsEnabled()) return;
-        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            const auto trigger = triggers_.find(Registry::idOf(*fixture));
-            if (trigger == triggers_.end()) continue;
+        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext()) {
+            const ShapeId trigger = Registry::idOf(*fixture);
+            if (!isTracked(trigger)) continue;
             const b2AABB& box = fixture->GetAABB(kOnlyChild);
-            void* shape = reinterpret_cast<void*>(uintptr_t(trigger->first));
-            if (trigger->second == kNoBox) trigger->second = triggerBoxes_.CreateProxy(box, shape);
-            else triggerBoxes_.MoveProxy(trigger->second, box, b2Vec2_zero);
+            int32& proxy = boxOf_[trigger];
+            bool changed = true;
+            if (proxy == kNoBox)
+                proxy = triggerBoxes_.CreateProxy(box, reinterpret_cast<void*>(uintptr_t(trigger)));
+            else
+                changed = triggerBoxes_.MoveProxy(proxy, box, b2Vec2_zero);
+            if (changed) boxesChanged_.push_back(triggerBoxes_.GetFatAABB(proxy));
             if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
         }
     };
-    for (BodyId id : moved) place(id);
+    for (BodyId id : moved)
+        place(id);
     for (BodyId id : movers_)
         if (!moved.count(id)) place(id);
 }
@@ -146,34 +168,70 @@ template <class Visit> void TriggerTracker::forEachTriggerNear(const b2AABB& are
     triggerBoxes_.Query(&adapter, area);
 }
 
-float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
+namespace {
+// How far the area may grow before it touches the box: its widest gap to it along either axis.
+float gapBetween(const b2AABB& box, const b2AABB& area) {
+    const float gap =
+        std::max(std::max(box.lowerBound.x - area.upperBound.x, area.lowerBound.x - box.upperBound.x),
+                 std::max(box.lowerBound.y - area.upperBound.y, area.lowerBound.y - box.upperBound.y));
+    return std::max(gap, 0.0f);
+}
+
+b2AABB grownBy(const b2AABB& area, float by) {
     b2AABB around = area;
-    around.lowerBound -= b2Vec2(upTo, upTo);
-    around.upperBound += b2Vec2(upTo, upTo);
+    around.lowerBound -= b2Vec2(by, by);
+    around.upperBound += b2Vec2(by, by);
+    return around;
+}
+} // namespace
+
+float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
     // A box keeps clear of the area grown by less than its widest gap to it along either axis.
     struct Nearest {
         const b2DynamicTree& tree;
         const b2AABB& area;
         float room;
         bool QueryCallback(int32 proxy) {
-            const b2AABB& box = tree.GetFatAABB(proxy);
-            const float gap = std::max(std::max(box.lowerBound.x - area.upperBound.x, area.lowerBound.x - box.upperBound.x),
-                                       std::max(box.lowerBound.y - area.upperBound.y, area.lowerBound.y - box.upperBound.y));
-            room = std::min(room, std::max(gap, 0.0f));
+            room = std::min(room, gapBetween(tree.GetFatAABB(proxy), area));
             return room > 0.0f;
         }
     };
     Nearest nearest{triggerBoxes_, area, upTo};
-    triggerBoxes_.Query(&nearest, around);
+    triggerBoxes_.Query(&nearest, grownBy(area, upTo));
     return nearest.room;
 }
 
-std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world, const Registry& registry,
-                                                             const std::set<BodyId>& moved) const {
-    std::set<Pair> pairs;
+float TriggerTracker::clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const {
+    const b2AABB around = grownBy(area, upTo);
+    float room = upTo;
+    for (int32 proxy : boxes) {
+        const b2AABB& box = triggerBoxes_.GetFatAABB(proxy);
+        if (b2TestOverlap(box, around)) room = std::min(room, gapBetween(box, area));
+    }
+    return room;
+}
+
+void TriggerTracker::boxesTouching(const b2AABB& area, std::vector<int32>& out) const {
+    struct Collect {
+        std::vector<int32>& out;
+        bool QueryCallback(int32 proxy) {
+            out.push_back(proxy);
+            return true;
+        }
+    };
+    out.clear();
+    Collect collect{out};
+    triggerBoxes_.Query(&collect, area);
+}
+
+std::vector<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world,
+                                                                const Registry& registry,
+                                                                const std::set<BodyId>& moved) const {
+    std::vector<Pair> pairs;
     for (BodyId id : moved) {
         const auto [from, to] = touchingByBody_.equal_range(id);
-        for (auto it = from; it != to; ++it) pairs.insert(it->second);
+        for (auto it = from; it != to; ++it)
+            pairs.push_back(it->second);
     }
     for (BodyId id : moved) {
         const BodyRecord* record = registry.body(id);
@@ -181,21 +239,24 @@ std::set<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& worl
         if (!record || !record->body->IsEnabled()) continue;
         // Pairs with a dynamic body stay with Box2D.
         if (record->body->GetType() == b2_dynamicBody) continue;
-        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (const b2Fixture* fixture = record->body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext()) {
             const ShapeId shape = Registry::idOf(*fixture);
             const b2AABB& box = fixture->GetAABB(kOnlyChild);
-            if (triggers_.count(shape)) {
+            if (isTracked(shape)) {
                 forEachFixtureNear(world, box, [&](const b2Fixture& other) {
-                    if (tracks(*fixture, other)) pairs.insert(std::minmax(shape, Registry::idOf(other)));
+                    if (tracks(*fixture, other)) pairs.push_back(std::minmax(shape, Registry::idOf(other)));
                 });
                 continue;
             }
             forEachTriggerNear(box, [&](ShapeId trigger) {
                 const ShapeRecord* other = registry.shape(trigger);
-                if (other && tracks(*fixture, *other->fixture)) pairs.insert(std::minmax(shape, trigger));
+                if (other && tracks(*fixture, *other->fixture)) pairs.push_back(std::minmax(shape, trigger));
             });
         }
     }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
 }
 

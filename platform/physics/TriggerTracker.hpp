@@ -18,6 +18,7 @@
 #include "platform/physics/ShapeContact.hpp"
 
 #include <box2d/box2d.h>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -29,7 +30,7 @@ class TriggerTracker {
 public:
     // Starts tracking a trigger shape that sits on a static or kinematic body. Its body must be
     // touched (as adding or reshaping a shape does) for the next update to place its box.
-    void watch(ShapeId trigger) { triggers_.emplace(trigger, kNoBox); }
+    void watch(ShapeId trigger);
     // Stops tracking a shape that stopped being a trigger but stays in the world: the next update
     // ends its pairs with events, except those another tracked trigger still sees.
     void unwatch(ShapeId shape);
@@ -43,10 +44,18 @@ public:
     // A kinematic body, which moves by itself while it has a velocity.
     void addMover(BodyId body) { movers_.insert(body); }
     // Whether a shape of the body overlaps a tracked trigger, or is one that overlaps a shape.
-    bool holdsPairs(BodyId body) const { return touchingByBody_.count(body) != 0; }
+    bool holdsPairs(BodyId body) const { return body < pairsHeld_.size() && pairsHeld_[body] != 0; }
     // How far the area may grow (up to upTo) with no box of a tracked trigger, where the last update
     // placed them, touching it; 0 when one touches the area itself.
     float clearanceAround(const b2AABB& area, float upTo) const;
+    // The same, looking only at the boxes named (a list from boxesTouching that is still whole).
+    float clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const;
+    // The boxes of tracked triggers touching the area. The list stays whole, holding every box that
+    // touches the area, while no box removed since the update that made it (boxesRemoved() is
+    // unchanged) and none of the boxesChanged() of each update since lands in the area.
+    void boxesTouching(const b2AABB& area, std::vector<int32>& out) const;
+    uint64_t boxesRemoved() const { return boxesRemoved_; }
+    const std::vector<b2AABB>& boxesChanged() const { return boxesChanged_; }
     // The boxes the last update gave to triggers on static bodies (new ones, moved ones): an area
     // found clear of triggers stays clear while none of these lands in it. Kinematic triggers move by
     // themselves; whoever looks for triggers looks for those apart.
@@ -65,7 +74,9 @@ private:
     // within steps, and may have stopped since) to where their shapes are now.
     void placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved);
     // The pairs whose overlap may have changed: those of moved bodies, held now or near them now.
-    std::set<Pair> pairsToLookAt(const b2World& world, const Registry& registry, const std::set<BodyId>& moved) const;
+    // Sorted, each once.
+    std::vector<Pair> pairsToLookAt(const b2World& world, const Registry& registry,
+                                    const std::set<BodyId>& moved) const;
     // Every tracked trigger whose box touches the area.
     template <class Visit> void forEachTriggerNear(const b2AABB& area, Visit&& visit) const;
     bool touching(const Registry& registry, const Pair& pair) const;
@@ -74,16 +85,22 @@ private:
     void end(const Pair& pair);
 
     static constexpr int32 kNoBox = b2_nullNode;
-    // The tracked triggers, each with its box in triggerBoxes_ once its body has been enabled.
-    std::map<ShapeId, int32> triggers_;
+    static constexpr int32 kUntracked = b2_nullNode - 1;
+    bool isTracked(ShapeId shape) const { return shape < boxOf_.size() && boxOf_[shape] != kUntracked; }
+    // By shape id: the box of a tracked trigger in triggerBoxes_ once its body has been enabled, kNoBox
+    // before, kUntracked for any other shape.
+    std::vector<int32> boxOf_;
     b2DynamicTree triggerBoxes_;
     // The pairs that overlap, with the bodies they were found on, and the same pairs by body, so a
     // moved body finds its own pairs without looking at the others.
     std::map<Pair, std::pair<BodyId, BodyId>> touching_;
     std::multimap<BodyId, Pair> touchingByBody_;
+    std::vector<uint32_t> pairsHeld_; // how many of those pairs each body holds, by id (asked every step)
     std::set<BodyId> touched_;
     std::set<BodyId> movers_;
     std::vector<b2AABB> stillTriggersPlaced_;
+    std::vector<b2AABB> boxesChanged_; // by the last update, as the tree has them
+    uint64_t boxesRemoved_ = 0;
 };
 
 } // namespace starhop::physics

@@ -27,6 +27,8 @@ constexpr float kSkin = 0.5f;
 constexpr float kStepsAhead = 6.0f;
 // How far around a waiting body one look for still triggers clears.
 constexpr float kClearance = 1.0f;
+// How much farther out the boxes of triggers near it are listed, for the looks as it moves on.
+constexpr float kTriggersNearBy = 2.0f;
 
 b2AABB grown(const b2AABB& box, float by) {
     b2AABB out;
@@ -82,52 +84,148 @@ void addReaches(const b2World& world, const b2Body& body, float seconds, std::ve
 }
 } // namespace
 
-bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
-    if (body.GetType() != b2_staticBody || !body.IsEnabled() || body.GetContactList() ||
-        !body.GetFixtureList())
-        return false;
+namespace {
+bool solidStaticAndEnabled(const b2Body& body) {
+    if (body.GetType() != b2_staticBody || !body.IsEnabled() || !body.GetFixtureList()) return false;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
         if (fixture->IsSensor()) return false;
-    return !triggers.holdsPairs(id);
+    return true;
 }
 
-void PhysicsWorld::Impl::wait(BodyId id, b2Body& body, Vec2 position, float angleRadians) {
-    ++askedToWait;
-    WaitingPose& pose = waiting[id];
-    if (!pose.pending) {
-        pose.pending = true;
-        ++pendingCount;
-        // What it cleared of triggers was kept up only while it waited.
-        pose.clearKnown = false;
+// How far from the body's origin its shapes reach, however it turns (boxes and circles).
+float radiusOf(const b2Body& body) {
+    float radius = 0.0f;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const b2Shape& shape = *fixture->GetShape();
+        if (shape.GetType() == b2Shape::e_circle) {
+            radius = std::max(radius, static_cast<const b2CircleShape&>(shape).m_p.Length() + shape.m_radius);
+            continue;
+        }
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        for (int32 i = 0; i < polygon.m_count; ++i)
+            radius = std::max(radius, polygon.m_vertices[i].Length() + shape.m_radius);
     }
-    // A platform that slides keeps its angle: its cosine and sine are those of its last move.
-    if (!pose.body || std::memcmp(&pose.angle, &angleRadians, sizeof angleRadians) != 0)
-        pose.rotation = b2Rot(angleRadians);
-    const b2Transform to(toBox2d(position), pose.rotation);
-    pose.body = &body;
+    return radius;
+}
+} // namespace
+
+bool PhysicsWorld::Impl::canStayAway(BodyId id, const b2Body& body) const {
+    return solidStaticAndEnabled(body) && !body.GetContactList() && !triggers.holdsPairs(id);
+}
+
+bool PhysicsWorld::Impl::canStayAway(const WaitingPose& pose) const {
+    // Contacts and trigger pairs may end while it waits (whatever it touched being destroyed).
+    return pose.solidStatic && !pose.body->GetContactList() && !triggers.holdsPairs(pose.id);
+}
+
+void PhysicsWorld::Impl::unfile(WaitingPose& pose) {
+    WaitingPose* last = pending.back();
+    pending[pose.pendingSlot] = last;
+    last->pendingSlot = pose.pendingSlot;
+    pending.pop_back();
+    pose.pendingSlot = WaitingPose::kNotPending;
+}
+
+void PhysicsWorld::Impl::wait(BodyRecord& record, Vec2 position, float angleRadians) {
+    ++askedToWait;
+    b2Body& body = *record.body;
+    WaitingPose& pose = record.waiting;
+    if (!pose.pending()) {
+        pose.pendingSlot = pending.size();
+        pending.push_back(&pose);
+        pose.id = static_cast<BodyId>(body.GetUserData().pointer);
+        pose.body = &body;
+        pose.solidStatic = solidStaticAndEnabled(body);
+        // What it knew of triggers about it was kept up only while it waited.
+        pose.clearKnown = false;
+        pose.triggersNearKnown = false;
+        pose.here.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+        pose.here.upperBound = -pose.here.lowerBound;
+        // A disabled body's shapes have no broad-phase box.
+        if (body.IsEnabled())
+            for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+                pose.here.Combine(broadPhaseBoxOf(world, *fixture));
+        pose.radius = radiusOf(body);
+        pose.lastKnown = false;
+    }
     pose.position = position;
     pose.angle = angleRadians;
     pose.turn = nextTurn++;
-    pose.span.lowerBound = pose.span.upperBound = to.p;
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    pose.spanKnown = false;
+}
+
+const b2AABB& PhysicsWorld::Impl::spanOf(WaitingPose& pose) const {
+    if (pose.spanKnown) return pose.span;
+    if (!pose.rotationKnown || std::memcmp(&pose.rotationAngle, &pose.angle, sizeof pose.angle) != 0) {
+        pose.rotation = b2Rot(pose.angle);
+        pose.rotationAngle = pose.angle;
+        pose.rotationKnown = true;
+    }
+    const b2Transform to(toBox2d(pose.position), pose.rotation);
+    pose.span.lowerBound = b2Min(to.p, pose.here.lowerBound);
+    pose.span.upperBound = b2Max(to.p, pose.here.upperBound);
+    pose.lastThere.lowerBound = pose.lastThere.upperBound = to.p;
+    for (const b2Fixture* fixture = pose.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         b2AABB there;
         fixture->GetShape()->ComputeAABB(&there, to, kOnlyChild);
         pose.span.Combine(there);
-        // A disabled body's shapes have no broad-phase box.
-        if (body.IsEnabled()) pose.span.Combine(broadPhaseBoxOf(world, *fixture));
+        pose.lastThere.Combine(there);
     }
+    pose.spanKnown = true;
+    pose.lastPosition = pose.position;
+    pose.lastAngle = pose.angle;
+    pose.lastKnown = true;
+    return pose.span;
+}
+
+b2AABB PhysicsWorld::Impl::roughSpanOf(WaitingPose& pose) const {
+    if (pose.spanKnown || !pose.lastKnown) return spanOf(pose);
+    // A turn by some angle moves a point at most that angle times its distance from the centre; moving
+    // and turning round each coordinate by a few float steps of the sizes involved, which the margin
+    // covers many times over.
+    const float turned = std::min(std::fabs(pose.angle - pose.lastAngle), 2.0f);
+    const float margin =
+        pose.radius * turned +
+        1e-4f * (1.0f + pose.radius + std::fabs(pose.position.x) + std::fabs(pose.position.y) +
+                 std::fabs(pose.lastPosition.x) + std::fabs(pose.lastPosition.y));
+    const b2Vec2 moved = toBox2d(pose.position) - toBox2d(pose.lastPosition);
+    b2AABB rough;
+    rough.lowerBound =
+        b2Min(pose.lastThere.lowerBound + moved - b2Vec2(margin, margin), pose.here.lowerBound);
+    rough.upperBound =
+        b2Max(pose.lastThere.upperBound + moved + b2Vec2(margin, margin), pose.here.upperBound);
+    return rough;
+}
+
+bool PhysicsWorld::Impl::clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const {
+    auto landsIn = [](const std::vector<b2AABB>& boxes, const b2AABB& area) {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const b2AABB& box) { return b2TestOverlap(box, area); });
+    };
+    if (pose.clearKnown && landsIn(triggers.stillTriggersPlaced(), pose.clearOfTriggers))
+        pose.clearKnown = false;
+    if (pose.triggersNearKnown && (triggers.boxesRemoved() != pose.triggersNearRemovals ||
+                                   landsIn(triggers.boxesChanged(), pose.triggersNearArea)))
+        pose.triggersNearKnown = false;
+    return pose.clearKnown && pose.clearOfTriggers.Contains(area);
+}
+
+float PhysicsWorld::Impl::stillTriggerRoom(WaitingPose& pose, const b2AABB& area) const {
+    const b2AABB around = grown(area, kClearance);
+    if (!pose.triggersNearKnown || !pose.triggersNearArea.Contains(around)) {
+        pose.triggersNearArea = grown(around, kTriggersNearBy);
+        triggers.boxesTouching(pose.triggersNearArea, pose.triggerBoxesNear);
+        pose.triggersNearRemovals = triggers.boxesRemoved();
+        pose.triggersNearKnown = true;
+    }
+    return triggers.clearanceAmong(pose.triggerBoxesNear, area, kClearance);
 }
 
 bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area) const {
-    const std::vector<b2AABB>& placed = triggers.stillTriggersPlaced();
-    if (pose.clearKnown && std::any_of(placed.begin(), placed.end(), [&](const b2AABB& box) {
-            return b2TestOverlap(box, pose.clearOfTriggers);
-        }))
-        pose.clearKnown = false;
-    if (pose.clearKnown && pose.clearOfTriggers.Contains(area)) return false;
+    if (clearOfStillTriggers(pose, area)) return false;
     // A platform moves a little each step: one look clears it for the steps it takes to cross half
     // the room it has.
-    const float room = triggers.clearanceAround(area, kClearance);
+    const float room = stillTriggerRoom(pose, area);
     if (room <= 0.0f) return true;
     pose.clearOfTriggers = grown(area, 0.5f * room);
     pose.clearKnown = true;
@@ -135,50 +233,48 @@ bool PhysicsWorld::Impl::stillTriggerNear(WaitingPose& pose, const b2AABB& area)
 }
 
 void PhysicsWorld::Impl::placeWaiting(BodyId id) {
-    const WaitingPose* waitingPose = pendingOf(id);
-    if (!waitingPose) return;
-    const WaitingPose pose = *waitingPose;
-    teleport(id, *pose.body, pose.position, pose.angle);
+    if (BodyRecord* record = registry.body(id)) placeWaiting(*record);
 }
 
-void PhysicsWorld::Impl::placeInTurn(std::vector<std::pair<uint64_t, BodyId>> due) {
-    std::sort(due.begin(), due.end());
-    for (const auto& [turn, id] : due)
-        placeWaiting(id);
+void PhysicsWorld::Impl::placeWaiting(BodyRecord& record) {
+    if (!record.waiting.pending()) return;
+    teleport(record, record.waiting.position, record.waiting.angle);
+}
+
+void PhysicsWorld::Impl::placeInTurn(std::vector<WaitingPose*>& due) {
+    std::sort(due.begin(), due.end(),
+              [](const WaitingPose* a, const WaitingPose* b) { return a->turn < b->turn; });
+    for (WaitingPose* pose : due)
+        placeWaiting(*registry.body(pose->id));
+    due.clear();
 }
 
 void PhysicsWorld::Impl::placeWaitingNear(const b2AABB& area) {
-    std::vector<std::pair<uint64_t, BodyId>> due;
-    if (pendingCount == 0) return;
-    for (const auto& [id, pose] : waiting)
-        if (pose.pending && b2TestOverlap(pose.span, area)) due.emplace_back(pose.turn, id);
-    placeInTurn(std::move(due));
+    if (pending.empty()) return;
+    std::vector<WaitingPose*> due;
+    for (WaitingPose* pose : pending)
+        if (b2TestOverlap(roughSpanOf(*pose), area) && b2TestOverlap(spanOf(*pose), area))
+            due.push_back(pose);
+    placeInTurn(due);
 }
 
 void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
     askedToWait = 0;
-    if (pendingCount == 0) return;
-    struct Away {
-        uint64_t turn;
-        BodyId id;
-        const b2Body* body;
-        b2AABB span;
-        WaitingPose* pose;
-    };
-    std::vector<Away> away;
-    away.reserve(pendingCount);
-    std::vector<std::pair<uint64_t, BodyId>> due;
+    if (pending.empty()) return;
+    std::vector<WaitingPose*>& due = dueScratch;
+    std::vector<AwayPose>& away = awayScratch;
+    away.clear();
     // What could come near a body staying away: the boxes of the bodies moving in this step, each
     // grown by how far its body could reach in it.
-    std::vector<b2AABB> reaches;
-    for (auto& [id, pose] : waiting) {
-        if (!pose.pending) continue;
-        if (canStayAway(id, *pose.body)) {
-            away.push_back({pose.turn, id, pose.body, grown(pose.span, kSkin), &pose});
+    std::vector<b2AABB>& reaches = reachScratch;
+    reaches.clear();
+    for (WaitingPose* pose : pending) {
+        if (canStayAway(*pose)) {
+            away.push_back({pose, grown(roughSpanOf(*pose), kSkin)});
             continue;
         }
-        due.emplace_back(pose.turn, id);
-        reaches.push_back(grown(pose.span, reachOf(*pose.body, seconds)));
+        due.push_back(pose);
+        reaches.push_back(grown(spanOf(*pose), reachOf(*pose->body, seconds)));
     }
     if (!away.empty()) {
         // Among many moving bodies the tree finds the few near faster than a look at each.
@@ -194,16 +290,21 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         // at again by its next update.
         for (BodyId id : triggers.touchedBodies())
             if (const b2Body* body = findBody(id)) addReaches(world, *body, seconds, reaches);
-        for (const Away& body : away) {
-            const bool met =
-                std::any_of(reaches.begin(), reaches.end(),
-                            [&](const b2AABB& reach) { return b2TestOverlap(reach, body.span); }) ||
-                stillTriggerNear(*body.pose, body.span) ||
-                (!fewMoving && anythingNear(world, *body.body, grown(body.span, fastest)));
-            if (met) due.emplace_back(body.turn, body.id);
+        auto reached = [&](const b2AABB& area) {
+            return std::any_of(reaches.begin(), reaches.end(),
+                               [&](const b2AABB& reach) { return b2TestOverlap(reach, area); });
+        };
+        for (const AwayPose& body : away) {
+            // Far from everything, the rough box about the body settles it as its span would.
+            if (fewMoving && !reached(body.roughArea) && clearOfStillTriggers(*body.pose, body.roughArea))
+                continue;
+            const b2AABB area = grown(spanOf(*body.pose), kSkin);
+            const bool met = reached(area) || stillTriggerNear(*body.pose, area) ||
+                             (!fewMoving && anythingNear(world, *body.pose->body, grown(area, fastest)));
+            if (met) due.push_back(body.pose);
         }
     }
-    placeInTurn(std::move(due));
+    placeInTurn(due);
 }
 
 } // namespace starhop::physics

@@ -142,5 +142,46 @@ TEST(FarPlatform, EntersATriggerPutInItsWayWhileItWasMoving) {
     EXPECT_NEAR(enteredAt, 40, 1);
 }
 
+TEST(FarPlatform, EntersATriggerDroppedJustAheadOfIt) {
+    PhysicsScene scene;
+    const Placed zone =
+        scene.place({.position = {2.3f, 50}, .owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
+    const Placed platform = scene.place({.owner = kPlatform, .shapeOwner = kPlatformCollider});
+    int enteredAt = -1;
+    for (int i = 1; i <= 60; ++i) {
+        scene.world.setTransform(platform.body, {float(i) * 0.05f, 0}, 0);
+        // Dropped from above, not across the platform's way, and too far ahead to be met at once:
+        // the platform only finds it by looking again as it goes on.
+        if (i == 2) scene.world.setTransform(zone.body, {2.3f, 0}, 0);
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events())
+            if (event.kind == Kind::TriggerBegin) enteredAt = i;
+    }
+    // The platform's right edge reaches the zone's left edge at x = 1.8, skins aside.
+    EXPECT_NEAR(enteredAt, 26, 1);
+}
+
+TEST(FarPlatform, TurnedOntoABodyMeetsIt) {
+    PhysicsScene scene;
+    // A plank turning about its centre; the box above it is in reach of its tip only once it has
+    // turned most of the way up.
+    const Placed plank =
+        scene.place({.halfSize = {3, 0.1f}, .owner = kPlatform, .shapeOwner = kPlatformCollider});
+    scene.place(
+        {.type = BodyType::Dynamic, .position = {0, 2.6f}, .owner = kHero, .shapeOwner = kHeroCollider});
+    constexpr float kDegree = 3.14159265f / 180.0f;
+    int metAt = -1;
+    for (int i = 1; i <= 90 && metAt < 0; ++i) {
+        scene.world.setTransform(plank.body, {0, 0}, float(i) * kDegree);
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events())
+            if (event.kind == Kind::CollisionBegin &&
+                joins(event, kPlatform, kPlatformCollider, kHero, kHeroCollider))
+                metAt = i;
+    }
+    // The plank's upper edge crosses the box's lower left corner (-0.5, 2.1) past 74 degrees.
+    EXPECT_NEAR(metAt, 74, 1);
+}
+
 } // namespace
 } // namespace starhop::physics::test
