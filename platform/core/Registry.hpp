@@ -40,12 +40,21 @@ struct ComponentType {
 template <class T> unsigned ownFrameSteps() {
     unsigned steps = 0;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
-        if (!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>) steps |= frame_steps::kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>)
+            steps |= frame_steps::kFixedUpdate;
         if (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>) steps |= frame_steps::kUpdate;
     }
     if (!std::is_same_v<decltype(&T::frameTick), void (Component::*)(World&, float)>)
         steps |= frame_steps::kFrameTick;
     return steps;
+}
+
+// A component made as a scene file makes it, knowing the frame steps it has code for, for engine and
+// game code that adds one itself (one made otherwise is visited at every step, to be safe).
+template <class T> std::unique_ptr<T> makeComponent() {
+    auto made = std::make_unique<T>();
+    made->setFrameSteps(ownFrameSteps<T>());
+    return made;
 }
 
 template <class T> class TypeBuilder {
@@ -64,7 +73,8 @@ public:
         return addMethod<Owner>(name, MethodBinder::Argument::None,
                                 [fn](Owner& o, const CallArgument&) { (o.*fn)(); });
     }
-    template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
+    template <class Owner>
+    TypeBuilder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
         return addMethod<Owner>(name, MethodBinder::Argument::Text,
                                 [fn](Owner& o, const CallArgument& a) { (o.*fn)(std::get<std::string>(a)); });
     }
@@ -92,11 +102,7 @@ public:
     template <class T> TypeBuilder<T> add(const std::string& name) {
         ComponentType& type = types_[name];
         type.name = name;
-        type.make = [] {
-            auto made = std::make_unique<T>();
-            made->setFrameSteps(ownFrameSteps<T>());
-            return made;
-        };
+        type.make = []() -> std::unique_ptr<Component> { return makeComponent<T>(); };
         type.fields.clear();
         return TypeBuilder<T>(type);
     }
