@@ -40,8 +40,7 @@ struct ComponentType {
 template <class T> unsigned ownFrameSteps() {
     unsigned steps = 0;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
-        if (!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>)
-            steps |= frame_steps::kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>) steps |= frame_steps::kFixedUpdate;
         if (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>) steps |= frame_steps::kUpdate;
     }
     if (!std::is_same_v<decltype(&T::frameTick), void (Component::*)(World&, float)>)
@@ -73,8 +72,7 @@ public:
         return addMethod<Owner>(name, MethodBinder::Argument::None,
                                 [fn](Owner& o, const CallArgument&) { (o.*fn)(); });
     }
-    template <class Owner>
-    TypeBuilder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
+    template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
         return addMethod<Owner>(name, MethodBinder::Argument::Text,
                                 [fn](Owner& o, const CallArgument& a) { (o.*fn)(std::get<std::string>(a)); });
     }

@@ -32,8 +32,7 @@ std::vector<Rect> mergeCells(const std::vector<std::string>& rows, char cell) {
                 continue;
             }
             int start = c;
-            while (c < int(row.size()) && row[std::size_t(c)] == cell)
-                ++c;
+            while (c < int(row.size()) && row[std::size_t(c)] == cell) ++c;
             runs.push_back({start, r, c - start, 1});
         }
         std::vector<Rect> next;
@@ -63,12 +62,8 @@ GridSolids& solidsOfGrids() {
 }
 } // namespace
 
-void setGridSolids(GridSolids solids) {
-    solidsOfGrids() = std::move(solids);
-}
-const GridSolids& gridSolids() {
-    return solidsOfGrids();
-}
+void setGridSolids(GridSolids solids) { solidsOfGrids() = std::move(solids); }
+const GridSolids& gridSolids() { return solidsOfGrids(); }
 
 void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
     BindContext ctx = contextFor(build);
@@ -102,8 +97,7 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
             if (ch == '.' || ch == ' ') continue;
             std::string key(1, ch);
             ctx.field = "legend." + key;
-            if (!legend.contains(key))
-                ctx.fail("row " + std::to_string(r + 1) + " uses a character the legend lacks");
+            if (!legend.contains(key)) ctx.fail("row " + std::to_string(r + 1) + " uses a character the legend lacks");
             const json& entry = legend[key];
             if (entry.contains("template")) {
                 std::string templateName;
@@ -124,8 +118,7 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
                 Vec2 offset;
                 if (entry.contains("offset")) readValue(entry["offset"], offset, ctx);
                 Vec3 old = it->second->transform().localPosition();
-                it->second->transform().setLocalPosition(
-                    {p.x + offset.x * cell, p.y + offset.y * cell, old.z});
+                it->second->transform().setLocalPosition({p.x + offset.x * cell, p.y + offset.y * cell, old.z});
             } else if (!entry.contains("solid")) {
                 ctx.fail("a legend entry needs \"solid\", \"template\" or \"place\"");
             }
@@ -151,8 +144,8 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
             object->setTag(tag);
             object->setLayer(layerIndex);
             Vec3 a = cellCentre(rect.col, rect.row + rect.height - 1);
-            object->transform().setLocalPosition({a.x + (float(rect.width) - 1) * cell * 0.5f,
-                                                  a.y + (float(rect.height) - 1) * cell * 0.5f, 0.0f});
+            object->transform().setLocalPosition(
+                {a.x + (float(rect.width) - 1) * cell * 0.5f, a.y + (float(rect.height) - 1) * cell * 0.5f, 0.0f});
             auto& box = static_cast<BoxCollider2D&>(
                 object->addComponent(makeComponent<BoxCollider2D>(), "BoxCollider2D"));
             box.size = {float(rect.width) * cell, float(rect.height) * cell};
@@ -168,8 +161,7 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
                 }
                 bool surface = !isSolid(c, r - 1, ch);
                 int start = c;
-                while (c < width && isSolid(c, r, ch) && (!isSolid(c, r - 1, ch)) == surface)
-                    ++c;
+                while (c < width && isSolid(c, r, ch) && (!isSolid(c, r - 1, ch)) == surface) ++c;
                 auto tiles = std::make_unique<GameObject>("Tiles");
                 Vec3 a = cellCentre(start, r);
                 int run = c - start;
