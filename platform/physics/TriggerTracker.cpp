@@ -28,6 +28,12 @@ bool movesByItself(const b2Body& body) {
 
 } // namespace
 
+bool TriggerTracker::Boxes::landIn(const b2AABB& area) const {
+    return b2TestOverlap(all, area) && std::any_of(boxes.begin(), boxes.end(), [&](const b2AABB& box) {
+               return b2TestOverlap(box, area);
+           });
+}
+
 void TriggerTracker::watch(ShapeId trigger) {
     if (boxOf_.size() <= trigger) boxOf_.resize(trigger + 1, kUntracked);
     if (boxOf_[trigger] == kUntracked) boxOf_[trigger] = kNoBox;
@@ -145,8 +151,8 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
                 proxy = triggerBoxes_.CreateProxy(box, reinterpret_cast<void*>(uintptr_t(trigger)));
             else
                 changed = triggerBoxes_.MoveProxy(proxy, box, b2Vec2_zero);
-            if (changed) boxesChanged_.push_back(triggerBoxes_.GetFatAABB(proxy));
-            if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
+            if (changed) boxesChanged_.add(triggerBoxes_.GetFatAABB(proxy));
+            if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.add(box);
         }
     };
     for (BodyId id : moved)

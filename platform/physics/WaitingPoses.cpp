@@ -198,14 +198,9 @@ b2AABB PhysicsWorld::Impl::roughSpanOf(WaitingPose& pose) const {
 }
 
 bool PhysicsWorld::Impl::clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const {
-    auto landsIn = [](const std::vector<b2AABB>& boxes, const b2AABB& area) {
-        return std::any_of(boxes.begin(), boxes.end(),
-                           [&](const b2AABB& box) { return b2TestOverlap(box, area); });
-    };
-    if (pose.clearKnown && landsIn(triggers.stillTriggersPlaced(), pose.clearOfTriggers))
-        pose.clearKnown = false;
+    if (pose.clearKnown && triggers.stillTriggerPlacedIn(pose.clearOfTriggers)) pose.clearKnown = false;
     if (pose.triggersNearKnown && (triggers.boxesRemoved() != pose.triggersNearRemovals ||
-                                   landsIn(triggers.boxesChanged(), pose.triggersNearArea)))
+                                   triggers.boxChangedIn(pose.triggersNearArea)))
         pose.triggersNearKnown = false;
     return pose.clearKnown && pose.clearOfTriggers.Contains(area);
 }
