@@ -59,7 +59,7 @@ Bounds levelBounds(const World& world) {
         if (!sprite || !object->activeInHierarchy() || object->getComponentInParent<Camera>()) continue;
         const Vec3 p = object->transform().position();
         const Vec3 s = object->transform().localScale();
-        bounds.add(p.x, p.y, std::fabs(sprite->size.x * s.x) / 2, std::fabs(sprite->size.y * s.y) / 2);
+        bounds.add(p.x, p.y, std::fabs(sprite->size().x * s.x) / 2, std::fabs(sprite->size().y * s.y) / 2);
     }
     return bounds;
 }

@@ -142,7 +142,7 @@ GameObject& addGhost(World& world, const GameObject& character) {
     auto ghost = std::make_unique<GameObject>("BestRunGhost");
     auto picture = std::make_unique<SpriteRenderer>();
     if (const SpriteRenderer* own = character.getComponent<SpriteRenderer>()) {
-        picture->size = own->size;
+        picture->setSize(own->size());
         picture->order = own->order - 1;
         picture->color = own->color;
     }

@@ -37,7 +37,7 @@ void registerEngineComponents() {
         .field("radius", &CircleCollider2D::radius);
     r.add<SpriteRenderer>("SpriteRenderer")
         .field("sprite", &SpriteRenderer::sprite)
-        .field("size", &SpriteRenderer::size)
+        .field("size", &SpriteRenderer::size_)
         .field("color", &SpriteRenderer::color)
         .field("order", &SpriteRenderer::order)
         .field("repeat", &SpriteRenderer::repeat)

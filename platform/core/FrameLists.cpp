@@ -15,7 +15,6 @@ void FrameLists::add(FrameKey key, Component& component) {
         if (steps & frame_steps::kUpdate) update.insert(key, script);
     }
     // Which kind of picture a component is does not change, so it is asked once, here.
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) sprites.insert(key, sprite);
     if (auto* element = dynamic_cast<UiElement*>(&component)) ui.insert(key, element);
     if (auto* camera = dynamic_cast<Camera*>(&component)) cameras.insert(key, camera);
 }
@@ -26,7 +25,6 @@ void FrameLists::removeAll(const std::unordered_set<const Component*>& leaving) 
     update.eraseAll(leaving);
     waitingToStart.eraseAll(leaving);
     frameTick.eraseAll(leaving);
-    sprites.eraseAll(leaving);
     ui.eraseAll(leaving);
     cameras.eraseAll(leaving);
 }

@@ -14,7 +14,6 @@
 namespace starhop {
 
 class Camera;
-class SpriteRenderer;
 class UiElement;
 
 // The place of a component in the frame's order.
@@ -28,12 +27,24 @@ public:
     struct Entry {
         FrameKey key;
         T* item;
+        const GameObject* object;
+        // Whether the object was active when activity::changes stood at activeAt.
+        mutable uint64_t activeAt = 0;
+        mutable bool active = false;
+
+        bool objectActive() const {
+            if (activeAt != activity::changes) {
+                active = object->activeInHierarchy();
+                activeAt = activity::changes;
+            }
+            return active;
+        }
     };
 
     void insert(FrameKey key, T* item) {
         auto at = std::upper_bound(entries_.begin(), entries_.end(), key,
                                    [](FrameKey k, const Entry& e) { return k < e.key; });
-        entries_.insert(at, {key, item});
+        entries_.insert(at, Entry{key, item, &item->gameObject()});
     }
     // The index of the first entry at or after the key.
     std::size_t indexFrom(FrameKey key) const {
@@ -60,7 +71,6 @@ struct FrameLists {
     FrameList<Behaviour> update;
     FrameList<Behaviour> waitingToStart; // woken, not started yet
     FrameList<Component> frameTick;
-    FrameList<SpriteRenderer> sprites;
     FrameList<UiElement> ui;
     FrameList<Camera> cameras;
 
@@ -76,12 +86,12 @@ template <class T, class F> void forEachActive(const FrameList<T>& list, F&& f) 
     bool active = false;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-        T* item = list[i].item;
-        if (&item->gameObject() != object) {
-            object = &item->gameObject();
-            active = object->activeInHierarchy();
+        const auto& entry = list[i];
+        if (entry.object != object) {
+            object = entry.object;
+            active = entry.objectActive();
         }
-        if (active) f(*item);
+        if (active) f(*entry.item);
     }
 }
 

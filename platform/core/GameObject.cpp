@@ -15,26 +15,39 @@ GameObject* find(ObjectId id) {
     auto it = table().find(id);
     return it == table().end() ? nullptr : it->second;
 }
-void add(ObjectId id, GameObject* object) { table()[id] = object; }
-void remove(ObjectId id) { table().erase(id); }
+void add(ObjectId id, GameObject* object) {
+    table()[id] = object;
+}
+void remove(ObjectId id) {
+    if (table().erase(id)) ++removals;
+}
+uint64_t removals = 1;
 ObjectId nextId() {
     static ObjectId next = 0;
     return ++next;
 }
 } // namespace live_objects
 
-ObjectId objectIdOf(const GameObject* object) { return object ? object->id() : 0; }
+ObjectId objectIdOf(const GameObject* object) {
+    return object ? object->id() : 0;
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+uint64_t activity::changes = 1;
 
-GameObject::GameObject(std::string name) : id_(live_objects::nextId()), name_(std::move(name)), transform_(*this) {
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+GameObject::GameObject(std::string name)
+    : id_(live_objects::nextId()), name_(std::move(name)), transform_(*this) {
     live_objects::add(id_, this);
 }
 
 GameObject::~GameObject() {
     live_objects::remove(id_);
     if (transform_.parent()) transform_.setParent(nullptr, false);
-    for (Transform* child : std::vector<Transform*>(transform_.children())) child->setParent(nullptr, false);
+    for (Transform* child : std::vector<Transform*>(transform_.children()))
+        child->setParent(nullptr, false);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -46,6 +59,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    ++activity::changes;
     notifyActiveChanged();
 }
 
@@ -53,10 +67,12 @@ void GameObject::notifyActiveChanged() {
     bool now = activeInHierarchy();
     if (now != lastActiveInHierarchy_) {
         lastActiveInHierarchy_ = now;
-        for (auto& c : components_) c->onActiveChanged(now);
+        for (auto& c : components_)
+            c->onActiveChanged(now);
         if (world_) world_->objectActivated(*this, now);
     }
-    for (GameObject* child : childObjects()) child->notifyActiveChanged();
+    for (GameObject* child : childObjects())
+        child->notifyActiveChanged();
 }
 
 void GameObject::setTag(std::string tag) {
@@ -70,6 +86,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component, std::s
     component->owner_ = this;
     component->typeName_ = std::move(typeName);
     components_.push_back(std::move(component));
+    foundComponents_.clear();
     if (world_) world_->componentAdded(*components_.back(), components_.size() - 1);
     return *components_.back();
 }
@@ -80,7 +97,8 @@ GameObject* GameObject::parentObject() const {
 
 std::vector<GameObject*> GameObject::childObjects() const {
     std::vector<GameObject*> out;
-    for (Transform* t : transform_.children()) out.push_back(&t->gameObject());
+    for (Transform* t : transform_.children())
+        out.push_back(&t->gameObject());
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace starhop {
@@ -32,6 +33,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return active_; }
+    // Whether it and every object above it are active. Counted in activity::changes when it may change.
     bool activeInHierarchy() const;
     void setActive(bool active);
 
@@ -40,10 +42,17 @@ public:
     World* world() const { return world_; }
 
     Component& addComponent(std::unique_ptr<Component> component, std::string typeName);
+    // The first component that is a T. Scripts and screens ask the same objects for the same kinds
+    // every frame, so each answer is kept until a component is added (none is ever taken away).
     template <class T> T* getComponent() const {
+        const std::type_info* kind = &typeid(T);
+        for (const FoundComponent& known : foundComponents_)
+            if (known.kind == kind) return static_cast<T*>(known.component);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        foundComponents_.push_back({kind, found});
+        return found;
     }
     template <class T> T* getComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parentObject())
@@ -71,6 +80,11 @@ private:
     uint64_t frameOrder_ = 0; // when it joined the world; the frame visits objects in this order
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct FoundComponent {
+        const std::type_info* kind;
+        void* component; // the T* found for that kind, or null
+    };
+    mutable std::vector<FoundComponent> foundComponents_;
 };
 
 } // namespace starhop

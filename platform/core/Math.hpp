@@ -51,5 +51,7 @@ struct Mat3 {
 Mat3 rotationFromEuler(Vec3 degrees);
 // The Euler angles (degrees, each in [0, 360)) of a pure rotation matrix.
 Vec3 eulerFromRotation(const Mat3& rotation);
+// An angle in degrees brought into [0, 360) (a hair under 360 counts as 0).
+float wrapDegrees(float degrees);
 
 } // namespace starhop

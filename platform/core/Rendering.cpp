@@ -1,6 +1,7 @@
 #include "platform/core/Rendering.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/SpriteViews.hpp"
 #include "platform/core/World.hpp"
 
 #include <cmath>
@@ -15,6 +16,14 @@ const SpriteRenderer::Placement& SpriteRenderer::placement() const {
     placement_.position = t.position();
     placement_.scaleX = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
     placement_.scaleY = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+    return placement_;
+}
+
+const SpriteRenderer::Placement& SpriteRenderer::placementWithTurn() const {
+    placement();
+    if (placement_.turnVersion == placement_.version) return placement_;
+    const Transform& t = transform();
+    placement_.turnVersion = placement_.version;
     placement_.angle = t.planeAngleDegrees();
     placement_.mirrored = t.mirrored();
     return placement_;
@@ -28,19 +37,26 @@ bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
 }
 } // namespace
 
-bool SpriteRenderer::farOutOfView(const DrawContext& ctx) const {
-    if (!viewBox_.known || !(viewBox_.size == size)) {
-        const Placement& at = placement();
-        // Half the sides together reach at least as far as the farthest corner, at any rotation.
-        viewBox_ = {true, size, at.position, 0.5f * (std::fabs(size.x * at.scaleX) + std::fabs(size.y * at.scaleY))};
-    }
-    return outside(viewBox_.centre, viewBox_.reach + ctx.poses.farthestShift(), ctx.visible);
+void SpriteRenderer::setSize(Vec2 size) {
+    if (size == size_) return;
+    size_ = size;
+    if (views_) views_->moved(*this, TransformMove::Shift);
+}
+
+void SpriteRenderer::transformMoved(TransformMove move) {
+    if (views_) views_->moved(*this, move);
+}
+
+SpriteBox SpriteRenderer::box() const {
+    const Placement& at = placement();
+    // Half the sides together reach at least as far as the farthest corner, at any rotation.
+    return {at.position, 0.5f * (std::fabs(size_.x * at.scaleX) + std::fabs(size_.y * at.scaleY))};
 }
 
 void SpriteRenderer::appendTo(DrawContext& ctx) const {
-    const Placement& at = placement();
-    const float width = size.x * at.scaleX;
-    const float height = size.y * at.scaleY;
+    const Placement& at = placementWithTurn();
+    const float width = size_.x * at.scaleX;
+    const float height = size_.y * at.scaleY;
     // Half the sides together reach at least as far as the farthest corner, at any rotation.
     const float reach = 0.5f * (std::fabs(width) + std::fabs(height));
     const DrawnShift shift = ctx.poses.shiftOf(gameObject());
@@ -63,7 +79,9 @@ void SpriteRenderer::appendTo(DrawContext& ctx) const {
     ctx.list.world.push_back(s);
 }
 
-draw::ScreenSize Camera::screenSize() const { return World::current().drawer().screenSize(); }
+draw::ScreenSize Camera::screenSize() const {
+    return World::current().drawer().screenSize();
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 pixel) const {
     const Vec3 at = transform().position();

@@ -3,6 +3,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/DrawnPoses.hpp"
 #include "platform/core/FieldTypes.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/draw/ViewTransform.hpp"
@@ -16,43 +17,54 @@ struct DrawContext {
     draw::WorldArea visible; // what the camera shows; sprites wholly outside it are left out
 };
 
+// Where a sprite is and the half side of the square about it that holds it at any rotation.
+struct SpriteBox {
+    Vec3 centre;
+    float reach = 0.0f;
+};
+
+class SpriteViews;
+
 class SpriteRenderer : public Component {
 public:
     SpriteRef sprite;
-    Vec2 size{1.0f, 1.0f}; // world units, before the object's scale
     draw::Color color;
     int order = 0;
     Vec2 repeat{1.0f, 1.0f};
     // Texture scroll (a material offset), in texture repeats.
     Vec2 textureOffset;
 
-    // Most of a long level is far from the camera. True when the sprite lies out of view by more than
-    // any drawn shift could move it, judged from what it kept of its placement: far sprites cost a
-    // look at their size, not at their transform.
-    bool farOutOfView(const DrawContext& ctx) const;
+    // World units, before the object's scale.
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size);
+    // Where the sprite is now and how far it reaches.
+    SpriteBox box() const;
     // Adds the sprite to the list when it is in view (or only just out of it).
     void appendTo(DrawContext& ctx) const;
     // Its transform moved: the placement it kept is out of date.
-    void transformMoved() { viewBox_.known = false; }
+    void transformMoved(TransformMove move);
 
 private:
-    // What the sprite takes from its transform, kept until the transform moves.
+    friend class SpriteViews;
+    friend void registerEngineComponents(); // scene files set the size as a field
+
+    // What the sprite takes from its transform, kept until the transform moves. Its turn is worked out
+    // only when it is drawn: a moving sprite far from the view needs no more than where it is.
     struct Placement {
         uint64_t version = 0;
         Vec3 position;
-        float scaleX = 1.0f, scaleY = 1.0f, angle = 0.0f;
+        float scaleX = 1.0f, scaleY = 1.0f;
+        uint64_t turnVersion = 0;
+        float angle = 0.0f;
         bool mirrored = false;
     };
     const Placement& placement() const;
+    const Placement& placementWithTurn() const;
     mutable Placement placement_;
-    // The square about its placement that holds it at any rotation, for the size it had then.
-    struct ViewBox {
-        bool known = false;
-        Vec2 size;
-        Vec3 centre;
-        float reach = 0.0f;
-    };
-    mutable ViewBox viewBox_;
+    Vec2 size_{1.0f, 1.0f};
+    // The world's index of what is near the view, while the sprite is in a world.
+    SpriteViews* views_ = nullptr;
+    uint32_t viewSlot_ = 0;
 };
 
 class Camera : public Component {

@@ -168,7 +168,7 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
                 auto& sprite = static_cast<SpriteRenderer&>(
                     tiles->addComponent(std::make_unique<SpriteRenderer>(), "SpriteRenderer"));
                 sprite.sprite.name = surface ? top : fill;
-                sprite.size = {float(run) * cell, cell};
+                sprite.setSize({float(run) * cell, cell});
                 sprite.repeat = {float(run), 1.0f};
                 sprite.order = kTileOrder;
                 build.objects.push_back(std::move(tiles));

@@ -1,59 +1,84 @@
 #include "platform/core/Transform.hpp"
 
+#include "platform/core/Handle.hpp"
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace starhop {
 
-void Transform::moved() {
-    if (!worldKnown_) return;
+void Transform::moved(TransformMove move) {
+    if (move == TransformMove::Turn ? !worldKnown_ : shifted_) return;
     worldKnown_ = false;
-    if (watcher_) watcher_->transformMoved(*this);
-    for (Transform* child : children_) child->moved();
+    if (move == TransformMove::Shift) shifted_ = true;
+    if (watcher_) watcher_->transformMoved(*this, move);
+    for (Transform* child : children_)
+        child->moved(move);
 }
 
 const Transform::WorldValues& Transform::world() const {
     if (worldKnown_) return world_;
-    const Mat3 localMatrix = localRotation_ * Mat3::scale(localScale_);
     if (parent_) {
         const WorldValues& above = parent_->world();
         world_.rotation = above.rotation * localRotation_;
-        world_.matrix = above.matrix * localMatrix;
+        // With a scale of one all the way up, the matrix is the same product of the same numbers.
+        world_.unscaled = above.unscaled && localMatrixIsRotation_;
+        world_.matrix = world_.unscaled ? world_.rotation : above.matrix * localMatrix_;
         world_.position = above.position + above.matrix * localPosition_;
     } else {
         world_.rotation = localRotation_;
-        world_.matrix = localMatrix;
+        world_.matrix = localMatrix_;
+        world_.unscaled = localMatrixIsRotation_;
         world_.position = localPosition_;
     }
-    const Vec3 up = world_.rotation.column(1);
-    world_.planeAngle = std::atan2(-up.x, up.y) * kRadToDeg;
+    world_.planeAngleKnown = false;
+    shifted_ = false;
     static uint64_t versions = 0;
     world_.version = ++versions;
     worldKnown_ = true;
     return world_;
 }
 
+void Transform::updateLocalMatrix() {
+    // Most objects keep a scale of one, and then the product is the rotation itself, bit for bit: its
+    // entries are finite (from finite angles) and its zeros positive (rotationFromEuler makes them so).
+    const bool unitScale = localScale_ == Vec3{1.0f, 1.0f, 1.0f};
+    const bool finite =
+        std::isfinite(localEuler_.x) && std::isfinite(localEuler_.y) && std::isfinite(localEuler_.z);
+    localMatrixIsRotation_ = unitScale && finite;
+    localMatrix_ = localMatrixIsRotation_ ? localRotation_ : localRotation_ * Mat3::scale(localScale_);
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    moved();
+    moved(TransformMove::Shift);
 }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
     localRotation_ = rotationFromEuler(degrees);
-    moved();
+    updateLocalMatrix();
+    moved(TransformMove::Turn);
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
-    moved();
+    updateLocalMatrix();
+    moved(TransformMove::Shift);
 }
 
-Mat3 Transform::worldRotation() const { return world().rotation; }
+Mat3 Transform::worldRotation() const {
+    return world().rotation;
+}
 
-Mat3 Transform::worldMatrix() const { return world().matrix; }
+Mat3 Transform::worldMatrix() const {
+    return world().matrix;
+}
 
-Vec3 Transform::position() const { return world().position; }
+Vec3 Transform::position() const {
+    return world().position;
+}
 
 void Transform::setPosition(Vec3 world) {
     if (!parent_) {
@@ -63,7 +88,9 @@ void Transform::setPosition(Vec3 world) {
     setLocalPosition(parent_->worldMatrix().inverse() * (world - parent_->position()));
 }
 
-Vec3 Transform::eulerAngles() const { return eulerFromRotation(worldRotation()); }
+Vec3 Transform::eulerAngles() const {
+    return eulerFromRotation(worldRotation());
+}
 
 void Transform::setEulerAngles(Vec3 worldDegrees) {
     Mat3 world = rotationFromEuler(worldDegrees);
@@ -96,16 +123,48 @@ const Mat3& rotationOfStep(Vec3 degrees) {
 }
 } // namespace
 
+namespace {
+bool aboutZOnly(Vec3 degrees) {
+    return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z);
+}
+} // namespace
+
 void Transform::rotateSelf(Vec3 degrees) {
-    setLocalEulerAngles(eulerFromRotation(localRotation_ * rotationOfStep(degrees)));
+    const Mat3& step = rotationOfStep(degrees);
+    if (aboutZOnly(localEuler_) && aboutZOnly(degrees)) {
+        // Two turns about z (a spinning wheel): of their product only the two entries that give its
+        // angle are worked out, as the full product would have them; the rest are the zeros and the one
+        // of a turn about z, so the angles are those eulerFromRotation would find.
+        const auto& a = localRotation_.m;
+        const auto& b = step.m;
+        const float sine = a[1][0] * b[0][0] + a[1][1] * b[1][0] + a[1][2] * b[2][0];
+        const float cosine = a[1][0] * b[0][1] + a[1][1] * b[1][1] + a[1][2] * b[2][1];
+        setLocalEulerAngles({-0.0f, 0.0f, wrapDegrees(std::atan2(sine, cosine) * kRadToDeg)});
+        return;
+    }
+    setLocalEulerAngles(eulerFromRotation(localRotation_ * step));
 }
 
-Vec3 Transform::right() const { return worldRotation().column(0); }
-Vec3 Transform::up() const { return worldRotation().column(1); }
+Vec3 Transform::right() const {
+    return worldRotation().column(0);
+}
+Vec3 Transform::up() const {
+    return worldRotation().column(1);
+}
 
-bool Transform::mirrored() const { return worldRotation().column(2).z < 0.0f; }
+bool Transform::mirrored() const {
+    return worldRotation().column(2).z < 0.0f;
+}
 
-float Transform::planeAngleDegrees() const { return world().planeAngle; }
+float Transform::planeAngleDegrees() const {
+    const WorldValues& w = world();
+    if (!w.planeAngleKnown) {
+        const Vec3 up = w.rotation.column(1);
+        world_.planeAngle = std::atan2(-up.x, up.y) * kRadToDeg;
+        world_.planeAngleKnown = true;
+    }
+    return w.planeAngle;
+}
 
 void Transform::setParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;
@@ -119,7 +178,8 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
-    moved();
+    ++activity::changes; // what is active below depends on the parents
+    moved(TransformMove::Shift);
     if (keepWorld) {
         if (parent_) {
             setLocalPosition(parent_->worldMatrix().inverse() * (worldPos - parent_->position()));

@@ -12,11 +12,15 @@ namespace starhop {
 class GameObject;
 class Transform;
 
-// Told each time a transform's world values go out of date (it or one of its parents moved), so what
+// How a transform's world values went out of date. Turns alone (its own or its parents') keep every
+// object under the topmost one within the same distance of it; anything else is a shift.
+enum class TransformMove { Turn, Shift };
+
+// Told when a transform's world values go out of date (it or one of its parents moved), so what
 // follows a transform need not ask it again and again whether it moved.
 class TransformWatcher {
 public:
-    virtual void transformMoved(Transform& transform) = 0;
+    virtual void transformMoved(Transform& transform, TransformMove move) = 0;
 
 protected:
     ~TransformWatcher() = default;
@@ -57,7 +61,8 @@ public:
     void setParent(Transform* newParent, bool keepWorld = true);
     GameObject& gameObject() const { return owner_; }
     // One watcher at a time (null for none). It hears of a move only once the world values have been
-    // asked for since the last one: asking is how a watcher sees what the move did.
+    // asked for since the last one (asking is how a watcher sees what the move did), and of the first
+    // shift after turns.
     void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
     TransformWatcher* watcher() const { return watcher_; }
 
@@ -66,13 +71,19 @@ private:
         Mat3 rotation;
         Mat3 matrix;
         Vec3 position;
+        // Worked out when first asked: most moved transforms (a wheel's seats, what rides on them) are
+        // asked for their position far more often than for their angle.
         float planeAngle = 0.0f;
+        bool planeAngleKnown = false;
+        bool unscaled = true; // every local matrix up the chain is its rotation, bit for bit
         uint64_t version = 0;
     };
     const WorldValues& world() const;
     // Forgets the world values of this transform and everything under it. A transform whose values are
-    // not known has none known below it either, so the walk stops there.
-    void moved();
+    // not known has none known below it either, and one shifted since they were known has everything
+    // below it shifted too, so the walk stops there.
+    void moved(TransformMove move);
+    void updateLocalMatrix();
 
     GameObject& owner_;
     TransformWatcher* watcher_ = nullptr;
@@ -82,8 +93,11 @@ private:
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
     Mat3 localRotation_; // from localEuler_, worked out when it is set
+    Mat3 localMatrix_;   // localRotation_ times the local scale, worked out when either is set
+    bool localMatrixIsRotation_ = true;
     mutable WorldValues world_;
     mutable bool worldKnown_ = false;
+    mutable bool shifted_ = true; // shifted since the world values were last worked out
 };
 
 } // namespace starhop

@@ -9,6 +9,7 @@
 #include "platform/core/PointerControls.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "platform/core/Sequence.hpp"
+#include "platform/core/SpriteViews.hpp"
 #include "platform/draw/DrawList.hpp"
 #include "platform/draw/Drawer.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -55,10 +56,10 @@ struct WorldSettings {
 
 struct BodyBinding; // physics glue, see Physics2D.hpp
 
-class World : private TransformWatcher {
+class World {
 public:
-    static constexpr float kFixedStep = 0.02f;      // physics runs at 50 Hz
-    static constexpr int kMaxStepsPerFrame = 8;     // a stalled frame does not spiral
+    static constexpr float kFixedStep = 0.02f;  // physics runs at 50 Hz
+    static constexpr int kMaxStepsPerFrame = 8; // a stalled frame does not spiral
 
     World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
           std::unique_ptr<draw::Drawer> drawer);
@@ -171,11 +172,20 @@ private:
     void applyInput(const InputFrame& input);
     void pressNamedControl(const std::string& tag);
     void fixedStep();
-    void transformMoved(Transform& transform) override;
-    void watchSprite(Component& component);
+    // What follows a transform: told when it moves, without a look-up per move.
+    struct TransformFollowers final : TransformWatcher {
+        explicit TransformFollowers(World& w) : world(w) {}
+        void transformMoved(Transform& transform, TransformMove move) override;
+        World& world;
+        std::vector<BodyBinding*> bodies;
+        std::vector<SpriteRenderer*> sprites;
+    };
+    void watchSprite(Component& component, FrameKey key);
     void unwatchSprite(Component& component);
     // The world watches a transform while a body or a sprite follows it.
-    void unwatchIfUnfollowed(Transform& transform);
+    TransformFollowers& followersOf(Transform& transform);
+    TransformFollowers* followersOf(Transform& transform, bool make);
+    void unwatchIfUnfollowed(Transform& transform, TransformFollowers& followers);
     // The bodies whose transforms moved since the last step, in the order they joined the world.
     std::vector<BodyBinding*> takeMovedBodies();
     void dispatchContacts();
@@ -200,14 +210,15 @@ private:
     std::vector<ObjectId> keptAcrossScenes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<RunningSequence> sequences_;
-    // Every body by its object's transform, the dynamic ones in the order they joined, and those whose
-    // transforms moved since the last physics step.
-    std::unordered_multimap<const Transform*, BodyBinding*> bodiesByTransform_;
-    std::unordered_multimap<const Transform*, SpriteRenderer*> spritesByTransform_;
+    // The bodies and sprites that follow each watched transform; the dynamic bodies in the order they
+    // joined, and the bodies whose transforms moved since the last physics step.
+    std::unordered_map<const Transform*, std::unique_ptr<TransformFollowers>> followers_;
     std::vector<BodyBinding*> dynamicBodies_;
     std::vector<BodyBinding*> movedBodies_;
     uint64_t nextBodyOrder_ = 1;
     FrameLists frameLists_;
+    SpriteViews spriteViews_;
+    std::vector<SpriteRenderer*> spritesNearView_; // kept between frames for its memory
     uint64_t nextFrameOrder_ = 1;
     std::string sceneName_;
     std::string pendingScene_;

@@ -36,9 +36,9 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
     bool active = false;
     int order = 0;
     for (const auto& entry : frameLists_.ui) {
-        if (&entry.item->gameObject() != object) {
-            object = &entry.item->gameObject();
-            active = object->activeInHierarchy();
+        if (entry.object != object) {
+            object = entry.object;
+            active = entry.objectActive();
             const Canvas* canvas = active ? object->getComponentInParent<Canvas>() : nullptr;
             order = canvas ? canvas->sortingOrder : 0;
         }
@@ -47,7 +47,8 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
     std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.order < b.order; });
     std::vector<UiElement*> out;
     out.reserve(entries.size());
-    for (auto& e : entries) out.push_back(e.element);
+    for (auto& e : entries)
+        out.push_back(e.element);
     return out;
 }
 
@@ -74,16 +75,15 @@ void World::buildDrawList(draw::DrawList& list) {
     DrawnPoses poses(dynamicBodies_, float(fixedAccumulator_ / kFixedStep));
     DrawContext ctx{list, screen, poses, visible};
     // Far sprites are passed over before anything of their objects is read.
+    spriteViews_.near(visible, poses.farthestShift(), spritesNearView_);
     const GameObject* object = nullptr;
     bool active = false;
-    for (const auto& entry : frameLists_.sprites) {
-        const SpriteRenderer& sprite = *entry.item;
-        if (sprite.farOutOfView(ctx)) continue;
-        if (&sprite.gameObject() != object) {
-            object = &sprite.gameObject();
+    for (const SpriteRenderer* sprite : spritesNearView_) {
+        if (&sprite->gameObject() != object) {
+            object = &sprite->gameObject();
             active = object->activeInHierarchy();
         }
-        if (active) sprite.appendTo(ctx);
+        if (active) sprite->appendTo(ctx);
     }
     if (debugOverlay) {
         DebugDraw pen{list.debug};

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ViewChange{"GrewIntoView", false,
                    [](GameObject& m, GameObject&, GameObject&) {
-                       m.getComponent<SpriteRenderer>()->size = {130, 1};
+                       m.getComponent<SpriteRenderer>()->setSize({130, 1});
                    },
                    true},
         ViewChange{"ScaledIntoView", false,
@@ -81,6 +81,55 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false}),
     [](const testing::TestParamInfo<ViewChange>& info) { return std::string(info.param.name); });
+
+// Only the parent turns: the mark, hung well out to its side, swings into the view and out again.
+TEST_F(SpriteView, TurningParentSwingsItIntoView) {
+    assets.addSprite("mark");
+    load({{"objects",
+           {{{"name", "Eye"}, {"position", {0, 0, -10}}, {"components", {{{"type", "Camera"}}}}},
+            {{"name", "Wheel"},
+             {"position", {40, 0}},
+             {"children", {{{"name", "Mark"}, {"position", {40, 0}}, {"components", {sprite("mark")}}}}}}}}});
+    frames(2);
+    ASSERT_FALSE(markDrawn());
+    object("Wheel").transform().rotateSelf({0, 0, 180});
+    frames(1);
+    EXPECT_TRUE(markDrawn());
+    object("Wheel").transform().rotateSelf({0, 0, 180});
+    frames(1);
+    EXPECT_FALSE(markDrawn());
+}
+
+// Sprites far apart across a wide view, and one that moves across it, are listed in the order their
+// objects joined the scene, and a destroyed one is gone from the next frame.
+TEST_F(SpriteView, ListedInSceneOrderWhereverTheyAre) {
+    for (const char* name : {"a", "b", "c", "d"})
+        assets.addSprite(name);
+    load({{"objects",
+           {{{"name", "Eye"},
+             {"position", {0, 0, -10}},
+             {"components", {{{"type", "Camera"}, {"orthographicSize", 30}}}}},
+            {{"name", "A"}, {"position", {35, 0}}, {"components", {sprite("a")}}},
+            {{"name", "B"}, {"position", {-35, 10}}, {"components", {sprite("b")}}},
+            {{"name", "C"}, {"position", {0, -10}}, {"components", {sprite("c")}}},
+            {{"name", "D"}, {"position", {17, 0}}, {"components", {sprite("d")}}}}}});
+    auto drawn = [&] {
+        draw::DrawList list;
+        world().buildDrawList(list);
+        std::string names;
+        for (const draw::WorldSprite& s : list.world)
+            names += s.sprite;
+        return names;
+    };
+    frames(1);
+    EXPECT_EQ(drawn(), "abcd");
+    object("A").transform().setPosition({-40, -5, 0});
+    frames(1);
+    EXPECT_EQ(drawn(), "abcd");
+    world().destroy(&object("C"));
+    frames(1);
+    EXPECT_EQ(drawn(), "abd");
+}
 
 } // namespace
 } // namespace starhop::core_test
