@@ -49,7 +49,7 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     const BodyRecord& record = impl_->registry.addBody(id, fresh);
     impl_->applyMass(record);
     if (def.type == BodyType::Kinematic) impl_->triggers.addMover(id);
-    if (def.type != BodyType::Static) impl_->wakeable.emplace(id, record.body);
+    if (def.type != BodyType::Static) impl_->wakeable.push_back(record.body);
     return id;
 }
 
@@ -62,13 +62,13 @@ void PhysicsWorld::destroyBody(BodyId body) {
     for (const b2Fixture* fixture = b2body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         shapes.push_back(Registry::idOf(*fixture));
     }
+    std::erase(impl_->wakeable, b2body);
     // Box2D reports the body's ended contacts from in here, and wakes what rested on it so that it
     // falls; forgetting the body's shapes drops those reports unheard.
     impl_->world.DestroyBody(b2body);
     for (ShapeId shape : shapes)
         impl_->forgetShape(shape);
     impl_->triggers.forgetBody(body);
-    impl_->wakeable.erase(body);
     impl_->registry.eraseBody(body);
 }
 

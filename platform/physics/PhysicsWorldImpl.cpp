@@ -51,7 +51,7 @@ void PhysicsWorld::Impl::wakeAround(b2Body& body) {
             });
             continue;
         }
-        for (const auto& [id, other] : wakeable) {
+        for (b2Body* other : wakeable) {
             if (other == &body || !other->IsEnabled()) continue;
             for (const b2Fixture* near = other->GetFixtureList(); near; near = near->GetNext())
                 if (b2TestOverlap(broadPhaseBoxOf(world, *near), box)) {

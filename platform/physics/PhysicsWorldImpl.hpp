@@ -8,7 +8,6 @@
 #include "platform/physics/TriggerTracker.hpp"
 
 #include <box2d/box2d.h>
-#include <map>
 #include <vector>
 
 namespace starhop::physics {
@@ -55,7 +54,7 @@ struct PhysicsWorld::Impl {
     float stillTriggerRoom(WaitingPose& pose, const b2AABB& area) const;
     // The area the waiting body's boxes span, and a box sure to hold it that is quicker to find.
     const b2AABB& spanOf(WaitingPose& pose) const;
-    b2AABB roughSpanOf(WaitingPose& pose) const;
+    const b2AABB& roughSpanOf(WaitingPose& pose) const;
     // Makes the waiting teleports named, in the order they were asked for.
     void placeInTurn(std::vector<WaitingPose*>& due);
 
@@ -67,7 +66,8 @@ struct PhysicsWorld::Impl {
     TriggerTracker triggers;
     // The bodies that are not static, by id: the only ones waking changes anything for (a static body
     // never sleeps), so waking what is around a moved body looks at these, not at the whole level.
-    std::map<BodyId, b2Body*> wakeable;
+    // In id order, as they were created.
+    std::vector<b2Body*> wakeable;
     std::vector<ContactEvent> events; // the last step's events, as read by the game
     // The teleports not yet made, in no particular order (each knows its turn and its slot here).
     std::vector<WaitingPose*> pending;

@@ -6,13 +6,43 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace starhop::physics {
 
 namespace {
 
+// Where a box standing square (its body not turned, its sides along the axes) is, in the world.
+std::optional<b2AABB> squareBoxOf(const b2Fixture& fixture) {
+    const b2Transform& at = fixture.GetBody()->GetTransform();
+    if (fixture.GetType() != b2Shape::e_polygon || at.q.s != 0.0f || at.q.c != 1.0f) return std::nullopt;
+    const auto& box = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+    if (box.m_count != 4) return std::nullopt;
+    b2AABB out{at.p + box.m_vertices[0], at.p + box.m_vertices[0]};
+    for (int32 i = 0; i < box.m_count; ++i) {
+        if (box.m_normals[i].x != 0.0f && box.m_normals[i].y != 0.0f) return std::nullopt;
+        out.Combine(b2AABB{at.p + box.m_vertices[i], at.p + box.m_vertices[i]});
+    }
+    return out;
+}
+
+// How far two square boxes must reach into each other for a test to be needless: many times what
+// rounding could take from an overlap that deep.
+constexpr float kWellInside = 0.05f;
+
 // The same test Box2D applies to its own trigger contacts, skin included, so both agree on touching.
+// A trigger inside a zone, both square to the axes, is most of the pairs that go on: those overlap
+// well inside their edges, and need no search for the nearest points.
 bool overlaps(const b2Fixture& a, const b2Fixture& b) {
+    if (const auto boxA = squareBoxOf(a)) {
+        if (const auto boxB = squareBoxOf(b)) {
+            const float acrossX = std::min(boxA->upperBound.x, boxB->upperBound.x) -
+                                  std::max(boxA->lowerBound.x, boxB->lowerBound.x);
+            const float acrossY = std::min(boxA->upperBound.y, boxB->upperBound.y) -
+                                  std::max(boxA->lowerBound.y, boxB->lowerBound.y);
+            if (acrossX > kWellInside && acrossY > kWellInside) return true;
+        }
+    }
     return b2TestOverlap(a.GetShape(), kOnlyChild, b.GetShape(), kOnlyChild, a.GetBody()->GetTransform(),
                          b.GetBody()->GetTransform());
 }
@@ -27,6 +57,12 @@ bool movesByItself(const b2Body& body) {
 }
 
 } // namespace
+
+bool TriggerTracker::Boxes::landIn(const b2AABB& area) const {
+    return b2TestOverlap(all, area) && std::any_of(boxes.begin(), boxes.end(), [&](const b2AABB& box) {
+               return b2TestOverlap(box, area);
+           });
+}
 
 void TriggerTracker::watch(ShapeId trigger) {
     if (boxOf_.size() <= trigger) boxOf_.resize(trigger + 1, kUntracked);
@@ -145,8 +181,8 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
                 proxy = triggerBoxes_.CreateProxy(box, reinterpret_cast<void*>(uintptr_t(trigger)));
             else
                 changed = triggerBoxes_.MoveProxy(proxy, box, b2Vec2_zero);
-            if (changed) boxesChanged_.push_back(triggerBoxes_.GetFatAABB(proxy));
-            if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.push_back(box);
+            if (changed) boxesChanged_.add(triggerBoxes_.GetFatAABB(proxy));
+            if (record->body->GetType() == b2_staticBody) stillTriggersPlaced_.add(box);
         }
     };
     for (BodyId id : moved)

@@ -51,15 +51,15 @@ public:
     // The same, looking only at the boxes named (a list from boxesTouching that is still whole).
     float clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const;
     // The boxes of tracked triggers touching the area. The list stays whole, holding every box that
-    // touches the area, while no box removed since the update that made it (boxesRemoved() is
-    // unchanged) and none of the boxesChanged() of each update since lands in the area.
+    // touches the area, while no box is removed (boxesRemoved() is unchanged) and no box that an
+    // update since changed lands in the area (boxChangedIn, asked after each update).
     void boxesTouching(const b2AABB& area, std::vector<int32>& out) const;
     uint64_t boxesRemoved() const { return boxesRemoved_; }
-    const std::vector<b2AABB>& boxesChanged() const { return boxesChanged_; }
-    // The boxes the last update gave to triggers on static bodies (new ones, moved ones): an area
-    // found clear of triggers stays clear while none of these lands in it. Kinematic triggers move by
-    // themselves; whoever looks for triggers looks for those apart.
-    const std::vector<b2AABB>& stillTriggersPlaced() const { return stillTriggersPlaced_; }
+    bool boxChangedIn(const b2AABB& area) const { return boxesChanged_.landIn(area); }
+    // Whether a box the last update gave to a trigger on a static body (a new one, a moved one) lands
+    // in the area: an area found clear of triggers stays clear while none does. Kinematic triggers
+    // move by themselves; whoever looks for triggers looks for those apart.
+    bool stillTriggerPlacedIn(const b2AABB& area) const { return stillTriggersPlaced_.landIn(area); }
     // The bodies touched since the last update, whose pairs it will look at.
     const std::set<BodyId>& touchedBodies() const { return touched_; }
     // The body leaves the world (its shapes are forgotten one by one).
@@ -98,8 +98,22 @@ private:
     std::vector<uint32_t> pairsHeld_; // how many of those pairs each body holds, by id (asked every step)
     std::set<BodyId> touched_;
     std::set<BodyId> movers_;
-    std::vector<b2AABB> stillTriggersPlaced_;
-    std::vector<b2AABB> boxesChanged_; // by the last update, as the tree has them
+    // Boxes, with the box holding them all.
+    struct Boxes {
+        std::vector<b2AABB> boxes;
+        b2AABB all{b2Vec2(b2_maxFloat, b2_maxFloat), b2Vec2(-b2_maxFloat, -b2_maxFloat)};
+        void add(const b2AABB& box) {
+            boxes.push_back(box);
+            all.Combine(box);
+        }
+        void clear() {
+            boxes.clear();
+            all = Boxes{}.all;
+        }
+        bool landIn(const b2AABB& area) const;
+    };
+    Boxes stillTriggersPlaced_;
+    Boxes boxesChanged_; // by the last update, as the tree has them
     uint64_t boxesRemoved_ = 0;
 };
 

@@ -29,6 +29,8 @@ struct WaitingPose {
     Vec2 lastPosition;
     float lastAngle = 0.0f;
     bool lastKnown = false;
+    b2AABB rough;
+    bool roughKnown = false;
     // The cosine and sine the span was worked out with, and their angle: a platform that slides
     // keeps its angle, and so those of its last move.
     b2Rot rotation;

@@ -152,6 +152,7 @@ void PhysicsWorld::Impl::wait(BodyRecord& record, Vec2 position, float angleRadi
     pose.angle = angleRadians;
     pose.turn = nextTurn++;
     pose.spanKnown = false;
+    pose.roughKnown = false;
 }
 
 const b2AABB& PhysicsWorld::Impl::spanOf(WaitingPose& pose) const {
@@ -178,8 +179,9 @@ const b2AABB& PhysicsWorld::Impl::spanOf(WaitingPose& pose) const {
     return pose.span;
 }
 
-b2AABB PhysicsWorld::Impl::roughSpanOf(WaitingPose& pose) const {
+const b2AABB& PhysicsWorld::Impl::roughSpanOf(WaitingPose& pose) const {
     if (pose.spanKnown || !pose.lastKnown) return spanOf(pose);
+    if (pose.roughKnown) return pose.rough;
     // A turn by some angle moves a point at most that angle times its distance from the centre; moving
     // and turning round each coordinate by a few float steps of the sizes involved, which the margin
     // covers many times over.
@@ -189,23 +191,18 @@ b2AABB PhysicsWorld::Impl::roughSpanOf(WaitingPose& pose) const {
         1e-4f * (1.0f + pose.radius + std::fabs(pose.position.x) + std::fabs(pose.position.y) +
                  std::fabs(pose.lastPosition.x) + std::fabs(pose.lastPosition.y));
     const b2Vec2 moved = toBox2d(pose.position) - toBox2d(pose.lastPosition);
-    b2AABB rough;
-    rough.lowerBound =
+    pose.rough.lowerBound =
         b2Min(pose.lastThere.lowerBound + moved - b2Vec2(margin, margin), pose.here.lowerBound);
-    rough.upperBound =
+    pose.rough.upperBound =
         b2Max(pose.lastThere.upperBound + moved + b2Vec2(margin, margin), pose.here.upperBound);
-    return rough;
+    pose.roughKnown = true;
+    return pose.rough;
 }
 
 bool PhysicsWorld::Impl::clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const {
-    auto landsIn = [](const std::vector<b2AABB>& boxes, const b2AABB& area) {
-        return std::any_of(boxes.begin(), boxes.end(),
-                           [&](const b2AABB& box) { return b2TestOverlap(box, area); });
-    };
-    if (pose.clearKnown && landsIn(triggers.stillTriggersPlaced(), pose.clearOfTriggers))
-        pose.clearKnown = false;
+    if (pose.clearKnown && triggers.stillTriggerPlacedIn(pose.clearOfTriggers)) pose.clearKnown = false;
     if (pose.triggersNearKnown && (triggers.boxesRemoved() != pose.triggersNearRemovals ||
-                                   landsIn(triggers.boxesChanged(), pose.triggersNearArea)))
+                                   triggers.boxChangedIn(pose.triggersNearArea)))
         pose.triggersNearKnown = false;
     return pose.clearKnown && pose.clearOfTriggers.Contains(area);
 }
@@ -280,7 +277,7 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         // Among many moving bodies the tree finds the few near faster than a look at each.
         const bool fewMoving = wakeable.size() <= kFewWakeable;
         float fastest = kSkin;
-        for (const auto& [id, body] : wakeable) {
+        for (const b2Body* body : wakeable) {
             if (fewMoving)
                 addReaches(world, *body, seconds, reaches);
             else if (body->IsEnabled())

@@ -142,6 +142,27 @@ TEST(FarPlatform, EntersATriggerPutInItsWayWhileItWasMoving) {
     EXPECT_NEAR(enteredAt, 40, 1);
 }
 
+TEST(FarPlatform, DestroyedWhileWaitingLeavesTheOthersWhereTheyWerePut) {
+    PhysicsScene scene;
+    std::vector<Placed> platforms;
+    for (OwnerId i = 1; i <= 3; ++i)
+        platforms.push_back(
+            scene.place({.position = {100.0f * float(i), 0}, .owner = i, .shapeOwner = 10 * i}));
+    scene.run(1);
+    for (const Placed& platform : platforms)
+        scene.world.setTransform(platform.body, {scene.world.position(platform.body).x + 1, 0}, 0);
+    scene.world.destroyBody(platforms[0].body);
+    scene.run(1);
+    scene.world.setTransform(platforms[1].body, {203, 0}, 0);
+    scene.world.setTransform(platforms[2].body, {303, 0}, 0);
+    scene.world.destroyBody(platforms[2].body);
+    scene.run(1);
+    EXPECT_EQ(scene.world.overlapCircle({203, 0}, 0.2f, kAllLayers), (std::vector<OwnerId>{20}));
+    EXPECT_TRUE(scene.world.overlapCircle({301, 0}, 0.2f, kAllLayers).empty());
+    EXPECT_TRUE(scene.world.overlapCircle({303, 0}, 0.2f, kAllLayers).empty());
+    EXPECT_FLOAT_EQ(scene.world.position(platforms[0].body).x, 0) << "gone";
+}
+
 TEST(FarPlatform, EntersATriggerDroppedJustAheadOfIt) {
     PhysicsScene scene;
     const Placed zone =

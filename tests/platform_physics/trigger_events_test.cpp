@@ -144,5 +144,69 @@ TEST(TriggerEvents, TriggerTeleportedOntoASleepingCrateStillSeesIt) {
     EXPECT_EQ(kindsOf(scene.run(1)), std::vector<Kind>{Kind::TriggerEnd});
 }
 
+// A trigger and a solid box, one of them turned: their boxes overlap, and would overlap well unturned,
+// but only where the shapes themselves overlap does the trigger begin.
+struct TurnedCase {
+    const char* name;
+    BoxSpec trigger;
+    float triggerTurn;
+    BoxSpec block;
+    float blockTurn;
+    bool meets;
+};
+
+class TurnedTrigger : public testing::TestWithParam<TurnedCase> {};
+
+TEST_P(TurnedTrigger, BeginsOnlyWhereTheShapesOverlap) {
+    const TurnedCase& c = GetParam();
+    PhysicsScene scene;
+    // Placed apart first, then both put where they are to meet.
+    BoxSpec away = c.trigger;
+    away.position = {50, 50};
+    const Placed trigger = scene.place(away);
+    const Placed block = scene.place(c.block);
+    scene.run(1);
+    scene.world.setTransform(block.body, c.block.position, c.blockTurn);
+    scene.world.setTransform(trigger.body, c.trigger.position, c.triggerTurn);
+    const std::vector<ContactEvent> events = scene.run(1);
+    EXPECT_EQ(kindsOf(events), c.meets ? std::vector<Kind>{Kind::TriggerBegin} : std::vector<Kind>{});
+}
+
+constexpr float kQuarter = 3.14159265f / 2.0f;
+constexpr float kEighth = kQuarter / 2.0f;
+constexpr BoxSpec kSquareZone{
+    .position = {0, 0}, .halfSize = {1, 1}, .owner = kZone, .shapeOwner = kZoneCollider};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnedTrigger,
+    testing::Values(TurnedCase{"SquareOverTheCorner",
+                               {.position = {1.4f, 1.4f}, .owner = kHero, .trigger = true},
+                               0,
+                               kSquareZone,
+                               0,
+                               true},
+                    // Turned, its side is 0.07 short of the corner.
+                    TurnedCase{"TurnedOffTheCorner",
+                               {.position = {1.4f, 1.4f}, .owner = kHero, .trigger = true},
+                               kEighth,
+                               kSquareZone,
+                               0,
+                               false},
+                    // The turned zone's side is 0.13 short of the square's corner.
+                    TurnedCase{"OffATurnedZonesSide",
+                               {.position = {1.3f, 1.3f}, .owner = kHero, .trigger = true},
+                               0,
+                               kSquareZone,
+                               kEighth,
+                               false},
+                    TurnedCase{
+                        "UprightPoleThrough",
+                        {.position = {0.5f, 0}, .halfSize = {2, 0.1f}, .owner = kHero, .trigger = true},
+                        kQuarter,
+                        kSquareZone,
+                        0,
+                        true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace starhop::physics::test
