@@ -56,11 +56,6 @@ bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
 }
 } // namespace
 
-SpriteViews::~SpriteViews() {
-    for (Record& r : records_)
-        if (r.sprite) r.sprite->views_ = nullptr;
-}
-
 void SpriteViews::add(SpriteRenderer& sprite, FrameKey key) {
     uint32_t slot;
     if (!freeSlots_.empty()) {

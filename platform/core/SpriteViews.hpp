@@ -17,12 +17,12 @@ namespace starhop {
 
 class SpriteRenderer;
 
+// Held by the world, which outlives every sprite in it: the sprites are gone before it is.
 class SpriteViews {
 public:
     SpriteViews() = default;
     SpriteViews(const SpriteViews&) = delete;
     SpriteViews& operator=(const SpriteViews&) = delete;
-    ~SpriteViews();
 
     // The sprite is drawn in the frame's order by its key from now on.
     void add(SpriteRenderer& sprite, FrameKey key);
