@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Counts the times the progress file is written while a screen stands idle in a window: the game runs
 a scene with no input for a while, and every change of the database file (or its journal or write-ahead
-log) between one second after the first frame and the end of the idle time counts as one write. The
-first second, which holds the scene's own load, is left out.
+log) between the settling time after the first frame and the end of the idle time counts as one write.
+The settling time holds the scene's own load and the store's first batch, which commits what the load
+changed (a play counted, a default kept) two seconds in; it is left out.
 
     xvfb-run -a bench/idle_store_writes.py --seconds 60 --scene Level02 --scene ConfigScene \\
         --program old=../old/build/starhop --program new=build/starhop
@@ -17,7 +18,7 @@ import tempfile
 import threading
 import time
 
-SETTLE_SECONDS = 1.0
+SETTLE_SECONDS = 3.0  # the store commits in batches every 2 s
 
 
 def stamps(path):
