@@ -77,13 +77,27 @@ Mat3 rotationFromEuler(Vec3 d) {
     // A turn about z alone (a spinning wheel, a swinging platform) skips the two factors that are the
     // identity: multiplying by them changes no entry except zeros' signs, which the clean-up below
     // clears either way.
-    const bool aboutZOnly = d.x == 0.0f && d.y == 0.0f && std::isfinite(d.z);
-    Mat3 r = aboutZOnly ? aboutZ(turnOf(d.z * kDegToRad))
-                        : aboutY(turnOf(d.y * kDegToRad)) * aboutX(turnOf(d.x * kDegToRad)) *
-                              aboutZ(turnOf(d.z * kDegToRad));
+    const auto clean = [](float v) { return std::fabs(v) < 1e-7f ? 0.0f : v; };
+    if (turnsAboutZOnly(d)) {
+        // Only the x-y block is not the identity's, and the clean-up leaves the identity's entries be.
+        Mat3 r = aboutZ(turnOf(d.z * kDegToRad));
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) r.m[i][j] = clean(r.m[i][j]);
+        return r;
+    }
+    Mat3 r =
+        aboutY(turnOf(d.y * kDegToRad)) * aboutX(turnOf(d.x * kDegToRad)) * aboutZ(turnOf(d.z * kDegToRad));
     for (auto& row : r.m)
-        for (float& v : row)
-            if (std::fabs(v) < 1e-7f) v = 0.0f;
+        for (float& v : row) v = clean(v);
+    return r;
+}
+
+Mat3 productAboutZ(const Mat3& a, const Mat3& b) {
+    // Off the block every term of the full product is a zero, or the corner's 1 * 1, and a sum of
+    // zeros that ends with a positive zero is a positive zero: those entries are the identity's.
+    Mat3 r;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
     return r;
 }
 

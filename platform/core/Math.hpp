@@ -49,6 +49,11 @@ struct Mat3 {
 
 // Euler angles in degrees, applied z first, then x, then y (the editor's convention).
 Mat3 rotationFromEuler(Vec3 degrees);
+// Whether the angles turn about z alone: their rotation then has exact zeros (positive) off the x-y
+// block and a one at the corner.
+inline bool turnsAboutZOnly(Vec3 degrees) { return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z); }
+// a * b for two such rotations, the very numbers the full product gives, from the x-y blocks alone.
+Mat3 productAboutZ(const Mat3& a, const Mat3& b);
 // The Euler angles (degrees, each in [0, 360)) of a pure rotation matrix.
 Vec3 eulerFromRotation(const Mat3& rotation);
 // An angle in degrees brought into [0, 360) (a hair under 360 counts as 0).

@@ -20,13 +20,16 @@ const Transform::WorldValues& Transform::world() const {
     if (worldKnown_) return world_;
     if (parent_) {
         const WorldValues& above = parent_->world();
-        world_.rotation = above.rotation * localRotation_;
+        world_.aboutZOnly = above.aboutZOnly && turnsAboutZOnly(localEuler_);
+        world_.rotation = world_.aboutZOnly ? productAboutZ(above.rotation, localRotation_)
+                                            : above.rotation * localRotation_;
         // With a scale of one all the way up, the matrix is the same product of the same numbers.
         world_.unscaled = above.unscaled && localMatrixIsRotation_;
         world_.matrix = world_.unscaled ? world_.rotation : above.matrix * localMatrix_;
         world_.position = above.position + above.matrix * localPosition_;
     } else {
         world_.rotation = localRotation_;
+        world_.aboutZOnly = turnsAboutZOnly(localEuler_);
         world_.matrix = localMatrix_;
         world_.unscaled = localMatrixIsRotation_;
         world_.position = localPosition_;
@@ -113,13 +116,9 @@ const Mat3& rotationOfStep(Vec3 degrees) {
 }
 } // namespace
 
-namespace {
-bool aboutZOnly(Vec3 degrees) { return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z); }
-} // namespace
-
 void Transform::rotateSelf(Vec3 degrees) {
     const Mat3& step = rotationOfStep(degrees);
-    if (aboutZOnly(localEuler_) && aboutZOnly(degrees)) {
+    if (turnsAboutZOnly(localEuler_) && turnsAboutZOnly(degrees)) {
         // Two turns about z (a spinning wheel): of their product only the two entries that give its
         // angle are worked out, as the full product would have them; the rest are the zeros and the one
         // of a turn about z, so the angles are those eulerFromRotation would find.

@@ -75,7 +75,8 @@ private:
         // asked for their position far more often than for their angle.
         float planeAngle = 0.0f;
         bool planeAngleKnown = false;
-        bool unscaled = true; // every local matrix up the chain is its rotation, bit for bit
+        bool unscaled = true;   // every local matrix up the chain is its rotation, bit for bit
+        bool aboutZOnly = true; // every local rotation up the chain turns about z alone
         uint64_t version = 0;
     };
     const WorldValues& world() const;
