@@ -2,6 +2,7 @@
 
 #include "game/level/BossScenes.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/Registry.hpp"
 #include "platform/core/Rendering.hpp"
 #include "platform/core/World.hpp"
 
@@ -23,7 +24,7 @@ Ref<GameObject> emptyObject(const std::string& name) {
 
 // A lethal trigger box whose lower-left corner sits at the object's position.
 void makeStrip(GameObject& strip, Vec2 size, Vec3 position, Transform* cam) {
-    auto box = std::make_unique<BoxCollider2D>();
+    auto box = makeComponent<BoxCollider2D>();
     BoxCollider2D& collider = *box;
     strip.addComponent(std::move(box), "BoxCollider2D");
     collider.size = size;

@@ -1,5 +1,6 @@
 #include "game/level/BestRunGhost.hpp"
 
+#include "platform/core/Registry.hpp"
 #include "platform/core/Rendering.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/ScoreQueue.hpp"
@@ -140,7 +141,7 @@ std::optional<GhostTrack> loadGhostTrack(const Store& store, const std::string& 
 
 GameObject& addGhost(World& world, const GameObject& character) {
     auto ghost = std::make_unique<GameObject>("BestRunGhost");
-    auto picture = std::make_unique<SpriteRenderer>();
+    auto picture = makeComponent<SpriteRenderer>();
     if (const SpriteRenderer* own = character.getComponent<SpriteRenderer>()) {
         picture->setSize(own->size());
         picture->order = own->order - 1;

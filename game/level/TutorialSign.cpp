@@ -19,8 +19,9 @@ void TutorialSign::start() {
 }
 
 void TutorialSign::update() {
-    if (WorldText* text = gameObject().getComponent<WorldText>())
-        text->text = World::current().keysInUse() ? keysText : touchText;
+    WorldText* text = gameObject().getComponent<WorldText>();
+    const std::string& wanted = World::current().keysInUse() ? keysText : touchText;
+    if (text && text->text != wanted) text->text = wanted;
 }
 
 } // namespace starhop

@@ -15,9 +15,7 @@ GameObject* find(ObjectId id) {
     auto it = table().find(id);
     return it == table().end() ? nullptr : it->second;
 }
-void add(ObjectId id, GameObject* object) {
-    table()[id] = object;
-}
+void add(ObjectId id, GameObject* object) { table()[id] = object; }
 void remove(ObjectId id) {
     if (table().erase(id)) ++removals;
 }
@@ -28,26 +26,20 @@ ObjectId nextId() {
 }
 } // namespace live_objects
 
-ObjectId objectIdOf(const GameObject* object) {
-    return object ? object->id() : 0;
-}
+ObjectId objectIdOf(const GameObject* object) { return object ? object->id() : 0; }
 
 uint64_t activity::changes = 1;
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
+Transform& Component::transform() const { return owner_->transform(); }
 
-GameObject::GameObject(std::string name)
-    : id_(live_objects::nextId()), name_(std::move(name)), transform_(*this) {
+GameObject::GameObject(std::string name) : id_(live_objects::nextId()), name_(std::move(name)), transform_(*this) {
     live_objects::add(id_, this);
 }
 
 GameObject::~GameObject() {
     live_objects::remove(id_);
     if (transform_.parent()) transform_.setParent(nullptr, false);
-    for (Transform* child : std::vector<Transform*>(transform_.children()))
-        child->setParent(nullptr, false);
+    for (Transform* child : std::vector<Transform*>(transform_.children())) child->setParent(nullptr, false);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -67,12 +59,10 @@ void GameObject::notifyActiveChanged() {
     bool now = activeInHierarchy();
     if (now != lastActiveInHierarchy_) {
         lastActiveInHierarchy_ = now;
-        for (auto& c : components_)
-            c->onActiveChanged(now);
+        for (auto& c : components_) c->onActiveChanged(now);
         if (world_) world_->objectActivated(*this, now);
     }
-    for (GameObject* child : childObjects())
-        child->notifyActiveChanged();
+    for (GameObject* child : childObjects()) child->notifyActiveChanged();
 }
 
 void GameObject::setTag(std::string tag) {
@@ -97,8 +87,7 @@ GameObject* GameObject::parentObject() const {
 
 std::vector<GameObject*> GameObject::childObjects() const {
     std::vector<GameObject*> out;
-    for (Transform* t : transform_.children())
-        out.push_back(&t->gameObject());
+    for (Transform* t : transform_.children()) out.push_back(&t->gameObject());
     return out;
 }
 

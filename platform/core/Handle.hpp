@@ -53,9 +53,7 @@ public:
 
 private:
     static ObjectId idOf(const GameObject* object) { return objectIdOf(object); }
-    template <class C> static ObjectId idOf(const C* component) {
-        return objectIdOf(component->gameObjectPtr());
-    }
+    template <class C> static ObjectId idOf(const C* component) { return objectIdOf(component->gameObjectPtr()); }
 
     ObjectId id_ = 0;
     T* ptr_ = nullptr;

@@ -48,6 +48,14 @@ template <class T> unsigned ownFrameSteps() {
     return steps;
 }
 
+// A component made as a scene file makes it, knowing the frame steps it has code for, for engine and
+// game code that adds one itself (one made otherwise is visited at every step, to be safe).
+template <class T> std::unique_ptr<T> makeComponent() {
+    auto made = std::make_unique<T>();
+    made->setFrameSteps(ownFrameSteps<T>());
+    return made;
+}
+
 template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
@@ -92,11 +100,7 @@ public:
     template <class T> TypeBuilder<T> add(const std::string& name) {
         ComponentType& type = types_[name];
         type.name = name;
-        type.make = [] {
-            auto made = std::make_unique<T>();
-            made->setFrameSteps(ownFrameSteps<T>());
-            return made;
-        };
+        type.make = []() -> std::unique_ptr<Component> { return makeComponent<T>(); };
         type.fields.clear();
         return TypeBuilder<T>(type);
     }

@@ -79,9 +79,7 @@ void SpriteRenderer::appendTo(DrawContext& ctx) const {
     ctx.list.world.push_back(s);
 }
 
-draw::ScreenSize Camera::screenSize() const {
-    return World::current().drawer().screenSize();
-}
+draw::ScreenSize Camera::screenSize() const { return World::current().drawer().screenSize(); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 pixel) const {
     const Vec3 at = transform().position();

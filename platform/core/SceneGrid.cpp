@@ -3,6 +3,7 @@
 #include "platform/core/Files.hpp"
 #include "platform/core/GridSolids.hpp"
 #include "platform/core/Physics2D.hpp"
+#include "platform/core/Registry.hpp"
 #include "platform/core/Rendering.hpp"
 #include "platform/core/SceneFileBuild.hpp"
 #include "platform/core/World.hpp"
@@ -146,7 +147,7 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
             object->transform().setLocalPosition(
                 {a.x + (float(rect.width) - 1) * cell * 0.5f, a.y + (float(rect.height) - 1) * cell * 0.5f, 0.0f});
             auto& box = static_cast<BoxCollider2D&>(
-                object->addComponent(std::make_unique<BoxCollider2D>(), "BoxCollider2D"));
+                object->addComponent(makeComponent<BoxCollider2D>(), "BoxCollider2D"));
             box.size = {float(rect.width) * cell, float(rect.height) * cell};
             build.objects.push_back(std::move(object));
         }
@@ -166,7 +167,7 @@ void SceneLoader::buildGrid(const json& grid, FileBuild& build) {
                 int run = c - start;
                 tiles->transform().setLocalPosition({a.x + (float(run) - 1) * cell * 0.5f, a.y, 0.0f});
                 auto& sprite = static_cast<SpriteRenderer&>(
-                    tiles->addComponent(std::make_unique<SpriteRenderer>(), "SpriteRenderer"));
+                    tiles->addComponent(makeComponent<SpriteRenderer>(), "SpriteRenderer"));
                 sprite.sprite.name = surface ? top : fill;
                 sprite.setSize({float(run) * cell, cell});
                 sprite.repeat = {float(run), 1.0f};

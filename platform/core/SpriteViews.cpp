@@ -41,8 +41,7 @@ const Transform* topOf(const SpriteRenderer& sprite, float& reach) {
     for (int i = depth - 1; i >= 0; --i) {
         const Vec3 offset = chain[i]->localPosition(), scale = chain[i]->localScale();
         if (i != depth - 1)
-            offsets +=
-                std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z) * scaleAbove;
+            offsets += std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z) * scaleAbove;
         scaleAbove *= std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     }
     const Vec2 size = sprite.size();
@@ -122,8 +121,7 @@ void SpriteViews::list(uint32_t slot) {
     }
     r.firstColumn = first;
     r.lastColumn = last;
-    for (int32_t c = first; c <= last; ++c)
-        columns_[c].push_back(slot);
+    for (int32_t c = first; c <= last; ++c) columns_[c].push_back(slot);
 }
 
 void SpriteViews::place(uint32_t slot) {
@@ -133,8 +131,8 @@ void SpriteViews::place(uint32_t slot) {
     r.shifted = false;
     r.top = topOf(*r.sprite, r.turnReach);
     int32_t first = 0, last = -1;
-    const bool fits = columnsOf(box.centre.x - box.reach, box.centre.x + box.reach, first, last) &&
-                      last - first <= kMostColumns;
+    const bool fits =
+        columnsOf(box.centre.x - box.reach, box.centre.x + box.reach, first, last) && last - first <= kMostColumns;
     r.centre = box.centre;
     r.reach = box.reach;
     // Most moves stay within the columns the sprite is listed in already.
@@ -143,8 +141,7 @@ void SpriteViews::place(uint32_t slot) {
     list(slot);
 }
 
-void SpriteViews::take(uint32_t slot, const draw::WorldArea& area, float margin,
-                       std::vector<uint32_t>& found) {
+void SpriteViews::take(uint32_t slot, const draw::WorldArea& area, float margin, std::vector<uint32_t>& found) {
     Record& r = records_[slot];
     // A sprite still out of date turned somewhere far from the view, wherever its box was.
     if (r.stale || r.visited == visit_) return;
@@ -170,21 +167,17 @@ void SpriteViews::near(const draw::WorldArea& area, float margin, std::vector<Sp
         for (int32_t c = first; c <= last; ++c) {
             const auto column = columns_.find(c);
             if (column == columns_.end()) continue;
-            for (uint32_t slot : column->second)
-                take(slot, area, margin, found_);
+            for (uint32_t slot : column->second) take(slot, area, margin, found_);
         }
-        for (uint32_t slot : wide_)
-            take(slot, area, margin, found_);
+        for (uint32_t slot : wide_) take(slot, area, margin, found_);
     } else {
         // A view wider than the columns are worth (or no camera at all): every sprite is looked at.
         for (uint32_t slot = 0; slot < records_.size(); ++slot)
             if (records_[slot].sprite) take(slot, area, margin, found_);
     }
-    std::sort(found_.begin(), found_.end(),
-              [&](uint32_t a, uint32_t b) { return records_[a].key < records_[b].key; });
+    std::sort(found_.begin(), found_.end(), [&](uint32_t a, uint32_t b) { return records_[a].key < records_[b].key; });
     out.reserve(found_.size());
-    for (uint32_t slot : found_)
-        out.push_back(records_[slot].sprite);
+    for (uint32_t slot : found_) out.push_back(records_[slot].sprite);
 }
 
 } // namespace starhop

@@ -13,8 +13,7 @@ void Transform::moved(TransformMove move) {
     worldKnown_ = false;
     if (move == TransformMove::Shift) shifted_ = true;
     if (watcher_) watcher_->transformMoved(*this, move);
-    for (Transform* child : children_)
-        child->moved(move);
+    for (Transform* child : children_) child->moved(move);
 }
 
 const Transform::WorldValues& Transform::world() const {
@@ -44,8 +43,7 @@ void Transform::updateLocalMatrix() {
     // Most objects keep a scale of one, and then the product is the rotation itself, bit for bit: its
     // entries are finite (from finite angles) and its zeros positive (rotationFromEuler makes them so).
     const bool unitScale = localScale_ == Vec3{1.0f, 1.0f, 1.0f};
-    const bool finite =
-        std::isfinite(localEuler_.x) && std::isfinite(localEuler_.y) && std::isfinite(localEuler_.z);
+    const bool finite = std::isfinite(localEuler_.x) && std::isfinite(localEuler_.y) && std::isfinite(localEuler_.z);
     localMatrixIsRotation_ = unitScale && finite;
     localMatrix_ = localMatrixIsRotation_ ? localRotation_ : localRotation_ * Mat3::scale(localScale_);
 }
@@ -68,17 +66,11 @@ void Transform::setLocalScale(Vec3 s) {
     moved(TransformMove::Shift);
 }
 
-Mat3 Transform::worldRotation() const {
-    return world().rotation;
-}
+Mat3 Transform::worldRotation() const { return world().rotation; }
 
-Mat3 Transform::worldMatrix() const {
-    return world().matrix;
-}
+Mat3 Transform::worldMatrix() const { return world().matrix; }
 
-Vec3 Transform::position() const {
-    return world().position;
-}
+Vec3 Transform::position() const { return world().position; }
 
 void Transform::setPosition(Vec3 world) {
     if (!parent_) {
@@ -88,9 +80,7 @@ void Transform::setPosition(Vec3 world) {
     setLocalPosition(parent_->worldMatrix().inverse() * (world - parent_->position()));
 }
 
-Vec3 Transform::eulerAngles() const {
-    return eulerFromRotation(worldRotation());
-}
+Vec3 Transform::eulerAngles() const { return eulerFromRotation(worldRotation()); }
 
 void Transform::setEulerAngles(Vec3 worldDegrees) {
     Mat3 world = rotationFromEuler(worldDegrees);
@@ -124,9 +114,7 @@ const Mat3& rotationOfStep(Vec3 degrees) {
 } // namespace
 
 namespace {
-bool aboutZOnly(Vec3 degrees) {
-    return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z);
-}
+bool aboutZOnly(Vec3 degrees) { return degrees.x == 0.0f && degrees.y == 0.0f && std::isfinite(degrees.z); }
 } // namespace
 
 void Transform::rotateSelf(Vec3 degrees) {
@@ -145,16 +133,10 @@ void Transform::rotateSelf(Vec3 degrees) {
     setLocalEulerAngles(eulerFromRotation(localRotation_ * step));
 }
 
-Vec3 Transform::right() const {
-    return worldRotation().column(0);
-}
-Vec3 Transform::up() const {
-    return worldRotation().column(1);
-}
+Vec3 Transform::right() const { return worldRotation().column(0); }
+Vec3 Transform::up() const { return worldRotation().column(1); }
 
-bool Transform::mirrored() const {
-    return worldRotation().column(2).z < 0.0f;
-}
+bool Transform::mirrored() const { return worldRotation().column(2).z < 0.0f; }
 
 float Transform::planeAngleDegrees() const {
     const WorldValues& w = world();

@@ -38,33 +38,25 @@ void Wait::await_suspend(Sequence::Handle h) const noexcept {
     h.promise().waitFrame = world.frameCount();
 }
 
-World& World::current() {
-    return *gCurrent;
-}
-World* World::currentOrNull() {
-    return gCurrent;
-}
+World& World::current() { return *gCurrent; }
+World* World::currentOrNull() { return gCurrent; }
 
 World::World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
              std::unique_ptr<draw::Drawer> drawer)
-    : settings_(std::move(settings)), store_(std::move(store)), audio_(std::move(audio)),
-      drawer_(std::move(drawer)), physics_(std::make_unique<physics::PhysicsWorld>(kGravity)),
-      events_(std::make_unique<EventLog>()) {
+    : settings_(std::move(settings)), store_(std::move(store)), audio_(std::move(audio)), drawer_(std::move(drawer)),
+      physics_(std::make_unique<physics::PhysicsWorld>(kGravity)), events_(std::make_unique<EventLog>()) {
     gCurrent = this;
     clock_ = settings_.startClock;
     loader_ = std::make_unique<SceneLoader>(*this);
 }
 
 World::~World() {
-    for (auto& s : sequences_)
-        s.handle.destroy();
+    for (auto& s : sequences_) s.handle.destroy();
     sequences_.clear();
     for (auto& object : objects_)
-        for (auto& c : object->components())
-            c->onLeaveWorld(*this);
+        for (auto& c : object->components()) c->onLeaveWorld(*this);
     // Objects going one by one move the children they leave behind; nobody is watching any more.
-    for (auto& object : objects_)
-        object->transform().setWatcher(nullptr);
+    for (auto& object : objects_) object->transform().setWatcher(nullptr);
     objectsByTag_.clear();
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
@@ -72,9 +64,7 @@ World::~World() {
 
 // ---------------------------------------------------------------- scene runtime
 
-bool World::sceneExists(const std::string& name) const {
-    return loader_->sceneExists(name);
-}
+bool World::sceneExists(const std::string& name) const { return loader_->sceneExists(name); }
 
 void World::drawFromSeed(uint32_t seed) {
     settings_.randomSeed = seed;
@@ -100,8 +90,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
 
 void World::unloadScene() {
     for (auto& object : objects_) {
-        if (std::find(keptAcrossScenes_.begin(), keptAcrossScenes_.end(), object->id()) !=
-            keptAcrossScenes_.end())
+        if (std::find(keptAcrossScenes_.begin(), keptAcrossScenes_.end(), object->id()) != keptAcrossScenes_.end())
             continue;
         if (!object->transform().parent()) destroy(object.get());
     }
@@ -111,11 +100,9 @@ void World::unloadScene() {
 void World::keepAcrossScenes(GameObject* object) {
     if (!object) return;
     GameObject* root = object;
-    while (root->parentObject())
-        root = root->parentObject();
+    while (root->parentObject()) root = root->parentObject();
     keptAcrossScenes_.push_back(root->id());
-    for (GameObject* child : root->childObjects())
-        keptAcrossScenes_.push_back(child->id());
+    for (GameObject* child : root->childObjects()) keptAcrossScenes_.push_back(child->id());
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
@@ -145,15 +132,12 @@ void World::tagChanged(GameObject& object, const std::string& was) {
     auto& before = objectsByTag_[was];
     before.erase(std::remove(before.begin(), before.end(), &object), before.end());
     auto& now = objectsByTag_[object.tag()];
-    const auto at =
-        std::lower_bound(now.begin(), now.end(), object.frameOrder_,
-                         [](const GameObject* o, uint64_t order) { return o->frameOrder_ < order; });
+    const auto at = std::lower_bound(now.begin(), now.end(), object.frameOrder_,
+                                     [](const GameObject* o, uint64_t order) { return o->frameOrder_ < order; });
     now.insert(at, &object);
 }
 
-const ObjectTemplate& World::loadTemplate(const std::string& name) {
-    return loader_->loadTemplate(name);
-}
+const ObjectTemplate& World::loadTemplate(const std::string& name) { return loader_->loadTemplate(name); }
 
 GameObject* World::instantiate(const ObjectTemplate& objectTemplate, Vec3 position) {
     auto tree = loader_->buildTemplate(objectTemplate);
@@ -220,8 +204,7 @@ void World::destroy(GameObject* object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyRequested_ = true;
-        for (GameObject* child : o->childObjects())
-            stack.push_back(child);
+        for (GameObject* child : o->childObjects()) stack.push_back(child);
     }
     destroyQueue_.push_back(object);
 }
@@ -240,8 +223,7 @@ void World::destroyPending() {
                 stack.pop_back();
                 if (!doomed.insert(o).second) continue;
                 visit.push_back(o);
-                for (GameObject* child : o->childObjects())
-                    stack.push_back(child);
+                for (GameObject* child : o->childObjects()) stack.push_back(child);
             }
             order.insert(order.end(), visit.rbegin(), visit.rend());
         }
@@ -255,20 +237,16 @@ void World::destroyPending() {
                     s.handle.destroy();
                     s.handle = {};
                 }
-            for (auto& c : o->components())
-                c->onLeaveWorld(*this);
+            for (auto& c : o->components()) c->onLeaveWorld(*this);
         }
         std::unordered_set<const Component*> leaving;
         for (GameObject* o : order)
-            for (auto& c : o->components())
-                leaving.insert(c.get());
+            for (auto& c : o->components()) leaving.insert(c.get());
         frameLists_.removeAll(leaving);
         for (GameObject* o : order)
-            for (auto& c : o->components())
-                unwatchSprite(*c);
-        sequences_.erase(
-            std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.handle; }),
-            sequences_.end());
+            for (auto& c : o->components()) unwatchSprite(*c);
+        sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.handle; }),
+                         sequences_.end());
         keptAcrossScenes_.erase(std::remove_if(keptAcrossScenes_.begin(), keptAcrossScenes_.end(),
                                                [&](ObjectId id) {
                                                    GameObject* o = live_objects::find(id);
@@ -283,12 +261,9 @@ void World::destroyPending() {
             if (doomed.count(object.get())) dying.push_back(std::move(object));
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
         std::unordered_map<GameObject*, std::size_t> rank;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            rank[order[i]] = i;
-        std::sort(dying.begin(), dying.end(),
-                  [&](auto& a, auto& b) { return rank[a.get()] < rank[b.get()]; });
-        for (auto& o : dying)
-            o.reset();
+        for (std::size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+        std::sort(dying.begin(), dying.end(), [&](auto& a, auto& b) { return rank[a.get()] < rank[b.get()]; });
+        for (auto& o : dying) o.reset();
     }
 }
 
@@ -303,9 +278,7 @@ void Behaviour::startSequence(const std::string& name) {
     World::current().unknownSequence(*this, name);
 }
 
-void Behaviour::startSequence(Sequence sequence) {
-    World::current().startSequence(*this, "", std::move(sequence));
-}
+void Behaviour::startSequence(Sequence sequence) { World::current().startSequence(*this, "", std::move(sequence)); }
 
 void World::unknownSequence(const Behaviour& owner, const std::string& name) {
     const std::string reason = "object \"" + owner.gameObject().name() + "\": " + owner.typeName() +
@@ -319,12 +292,10 @@ void World::startSequence(Behaviour& owner, const std::string& name, Sequence se
     Sequence::Handle handle = sequence.release();
     if (!handle) return;
     sequences_.push_back({handle, owner.gameObject().id(), name});
-    if (!name.empty())
-        events_->add(frame_, "sequence", {{"name", name}, {"object", owner.gameObject().name()}});
+    if (!name.empty()) events_->add(frame_, "sequence", {{"name", name}, {"object", owner.gameObject().name()}});
     handle.resume();
     if (handle.done()) {
-        auto it =
-            std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == handle; });
+        auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& s) { return s.handle == handle; });
         if (it != sequences_.end()) sequences_.erase(it);
         handle.destroy();
     }
@@ -376,8 +347,7 @@ void World::runStartSteps() {
 void World::runFrame(double measuredSeconds, const InputFrame& input) {
     applyFocusChange(input);
     if (input.drawSeed) drawFromSeed(*input.drawSeed);
-    double dt =
-        settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
+    double dt = settings_.fixedFrameTime > 0.0 ? settings_.fixedFrameTime : std::min(measuredSeconds, kLongestFrame);
     if (paused_) dt = 0.0;
     deltaTime_ = dt;
     clock_ += dt;
@@ -479,18 +449,10 @@ void World::dispatchContacts() {
             tell(e.shapeOwnerB, e.bodyOwnerB, otherOfB, fn);
         };
         switch (e.kind) {
-        case Kind::TriggerBegin:
-            call([](Behaviour& b, GameObject& o) { b.onTriggerEnter(o); });
-            break;
-        case Kind::TriggerEnd:
-            call([](Behaviour& b, GameObject& o) { b.onTriggerExit(o); });
-            break;
-        case Kind::CollisionBegin:
-            call([](Behaviour& b, GameObject& o) { b.onCollisionEnter(o); });
-            break;
-        case Kind::CollisionEnd:
-            call([](Behaviour& b, GameObject& o) { b.onCollisionExit(o); });
-            break;
+        case Kind::TriggerBegin: call([](Behaviour& b, GameObject& o) { b.onTriggerEnter(o); }); break;
+        case Kind::TriggerEnd: call([](Behaviour& b, GameObject& o) { b.onTriggerExit(o); }); break;
+        case Kind::CollisionBegin: call([](Behaviour& b, GameObject& o) { b.onCollisionEnter(o); }); break;
+        case Kind::CollisionEnd: call([](Behaviour& b, GameObject& o) { b.onCollisionExit(o); }); break;
         }
     }
 }
@@ -503,8 +465,7 @@ void World::registerBody(BodyBinding* binding) {
 }
 
 void World::unregisterBody(BodyBinding* binding) {
-    dynamicBodies_.erase(std::remove(dynamicBodies_.begin(), dynamicBodies_.end(), binding),
-                         dynamicBodies_.end());
+    dynamicBodies_.erase(std::remove(dynamicBodies_.begin(), dynamicBodies_.end(), binding), dynamicBodies_.end());
     movedBodies_.erase(std::remove(movedBodies_.begin(), movedBodies_.end(), binding), movedBodies_.end());
     Transform& transform = binding->object->transform();
     if (TransformFollowers* followers = followersOf(transform, false)) {
@@ -539,9 +500,7 @@ World::TransformFollowers* World::followersOf(Transform& transform, bool make) {
     return followers_.emplace(&transform, std::move(made)).first->second.get();
 }
 
-World::TransformFollowers& World::followersOf(Transform& transform) {
-    return *followersOf(transform, true);
-}
+World::TransformFollowers& World::followersOf(Transform& transform) { return *followersOf(transform, true); }
 
 void World::unwatchIfUnfollowed(Transform& transform, TransformFollowers& followers) {
     if (!followers.bodies.empty() || !followers.sprites.empty()) return;
@@ -555,17 +514,17 @@ void World::TransformFollowers::transformMoved(Transform&, TransformMove move) {
             body->moved = true;
             world.movedBodies_.push_back(body);
         }
-    for (SpriteRenderer* sprite : sprites)
-        sprite->transformMoved(move);
+    for (SpriteRenderer* sprite : sprites) sprite->transformMoved(move);
 }
 
 std::vector<BodyBinding*> World::takeMovedBodies() {
     std::vector<BodyBinding*> moved;
     moved.swap(movedBodies_);
-    std::sort(moved.begin(), moved.end(),
-              [](const BodyBinding* a, const BodyBinding* b) { return a->order < b->order; });
-    for (BodyBinding* b : moved)
-        b->moved = false;
+    // Moves are mostly heard of in the order the bodies joined already.
+    const auto joinedEarlier = [](const BodyBinding* a, const BodyBinding* b) { return a->order < b->order; };
+    if (!std::is_sorted(moved.begin(), moved.end(), joinedEarlier))
+        std::sort(moved.begin(), moved.end(), joinedEarlier);
+    for (BodyBinding* b : moved) b->moved = false;
     return moved;
 }
 

@@ -58,8 +58,8 @@ struct BodyBinding; // physics glue, see Physics2D.hpp
 
 class World {
 public:
-    static constexpr float kFixedStep = 0.02f;  // physics runs at 50 Hz
-    static constexpr int kMaxStepsPerFrame = 8; // a stalled frame does not spiral
+    static constexpr float kFixedStep = 0.02f;      // physics runs at 50 Hz
+    static constexpr int kMaxStepsPerFrame = 8;     // a stalled frame does not spiral
 
     World(WorldSettings settings, std::unique_ptr<Store> store, std::unique_ptr<audio::AudioDevice> audio,
           std::unique_ptr<draw::Drawer> drawer);

@@ -47,8 +47,7 @@ std::vector<UiElement*> World::uiElementsInDrawOrder() const {
     std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.order < b.order; });
     std::vector<UiElement*> out;
     out.reserve(entries.size());
-    for (auto& e : entries)
-        out.push_back(e.element);
+    for (auto& e : entries) out.push_back(e.element);
     return out;
 }
 

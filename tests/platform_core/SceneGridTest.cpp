@@ -43,6 +43,9 @@ TEST_P(GridMerge, SolidCellsBecomeMergedBoxes) {
 
     std::vector<Box> found;
     for (const auto& object : world().objects())
+        for (const auto& component : object->components())
+            EXPECT_EQ(component->frameSteps(), 0u) << "a still tile has nothing to do in any frame step";
+    for (const auto& object : world().objects())
         if (auto* collider = object->getComponent<BoxCollider2D>()) {
             EXPECT_EQ(object->tag(), "Ground");
             EXPECT_STREQ(layerName(object->layer()), "Ground");

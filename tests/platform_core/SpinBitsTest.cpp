@@ -10,12 +10,8 @@
 namespace starhop::core_test {
 namespace {
 
-bool sameBits(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-bool sameBits(const Mat3& a, const Mat3& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(const Mat3& a, const Mat3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 struct Spin {
     float start;
@@ -36,12 +32,10 @@ TEST_P(SpinBits, EveryFrameMatchesTheGeneralProduct) {
         seat.transform().rotateSelf({0, 0, -spin.step});
         expected = eulerFromRotation(rotationFromEuler(expected) * rotationFromEuler({0, 0, spin.step}));
         ASSERT_TRUE(sameBits(wheel.transform().localEulerAngles(), expected))
-            << "frame " << frame << ": " << wheel.transform().localEulerAngles().z << " against "
-            << expected.z;
+            << "frame " << frame << ": " << wheel.transform().localEulerAngles().z << " against " << expected.z;
         const Mat3 wheelMatrix = rotationFromEuler(expected) * Mat3::scale({1, 1, 1});
         ASSERT_TRUE(sameBits(wheel.transform().worldMatrix(), wheelMatrix));
-        const Mat3 seatLocal =
-            rotationFromEuler(seat.transform().localEulerAngles()) * Mat3::scale({1, 1, 1});
+        const Mat3 seatLocal = rotationFromEuler(seat.transform().localEulerAngles()) * Mat3::scale({1, 1, 1});
         ASSERT_TRUE(sameBits(seat.transform().worldMatrix(), wheelMatrix * seatLocal)) << "frame " << frame;
         ASSERT_TRUE(sameBits(seat.transform().position(), Vec3{} + wheelMatrix * Vec3{3, 0, 0}));
     }
@@ -66,8 +60,8 @@ TEST(SpinBits, ScaledAndTiltedObjectsKeepTheGeneralProduct) {
     rider.transform().setParent(&tilted.transform(), false);
     rider.transform().setLocalEulerAngles({0, 0, 20});
     EXPECT_TRUE(sameBits(rider.transform().worldMatrix(), tiltedMatrix * rotationFromEuler({0, 0, 20})));
-    EXPECT_TRUE(sameBits(rider.transform().worldRotation(),
-                         rotationFromEuler(expected) * rotationFromEuler({0, 0, 20})));
+    EXPECT_TRUE(
+        sameBits(rider.transform().worldRotation(), rotationFromEuler(expected) * rotationFromEuler({0, 0, 20})));
 }
 
 } // namespace

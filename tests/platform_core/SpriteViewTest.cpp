@@ -103,8 +103,7 @@ TEST_F(SpriteView, TurningParentSwingsItIntoView) {
 // Sprites far apart across a wide view, and one that moves across it, are listed in the order their
 // objects joined the scene, and a destroyed one is gone from the next frame.
 TEST_F(SpriteView, ListedInSceneOrderWhereverTheyAre) {
-    for (const char* name : {"a", "b", "c", "d"})
-        assets.addSprite(name);
+    for (const char* name : {"a", "b", "c", "d"}) assets.addSprite(name);
     load({{"objects",
            {{{"name", "Eye"},
              {"position", {0, 0, -10}},
@@ -117,8 +116,7 @@ TEST_F(SpriteView, ListedInSceneOrderWhereverTheyAre) {
         draw::DrawList list;
         world().buildDrawList(list);
         std::string names;
-        for (const draw::WorldSprite& s : list.world)
-            names += s.sprite;
+        for (const draw::WorldSprite& s : list.world) names += s.sprite;
         return names;
     };
     frames(1);
