@@ -236,22 +236,6 @@ b2AABB grownBy(const b2AABB& area, float by) {
 }
 } // namespace
 
-float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
-    // A box keeps clear of the area grown by less than its widest gap to it along either axis.
-    struct Nearest {
-        const b2DynamicTree& tree;
-        const b2AABB& area;
-        float room;
-        bool QueryCallback(int32 proxy) {
-            room = std::min(room, gapBetween(tree.GetFatAABB(proxy), area));
-            return room > 0.0f;
-        }
-    };
-    Nearest nearest{triggerBoxes_, area, upTo};
-    triggerBoxes_.Query(&nearest, grownBy(area, upTo));
-    return nearest.room;
-}
-
 float TriggerTracker::clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const {
     const b2AABB around = grownBy(area, upTo);
     float room = upTo;

@@ -46,9 +46,8 @@ public:
     // Whether a shape of the body overlaps a tracked trigger, or is one that overlaps a shape.
     bool holdsPairs(BodyId body) const { return body < pairsHeld_.size() && pairsHeld_[body] != 0; }
     // How far the area may grow (up to upTo) with no box of a tracked trigger, where the last update
-    // placed them, touching it; 0 when one touches the area itself.
-    float clearanceAround(const b2AABB& area, float upTo) const;
-    // The same, looking only at the boxes named (a list from boxesTouching that is still whole).
+    // placed them, touching it; 0 when one touches the area itself. It looks only at the boxes named:
+    // a list from boxesTouching, still whole, of an area holding this one grown by upTo.
     float clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const;
     // The boxes of tracked triggers touching the area. The list stays whole, holding every box that
     // touches the area, while no box is removed (boxesRemoved() is unchanged) and no box that an
