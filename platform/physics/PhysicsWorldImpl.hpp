@@ -49,8 +49,8 @@ struct PhysicsWorld::Impl {
     // Whether the area lies in the room the body last found clear of still triggers, that room
     // being dropped once the tracker places a still trigger in it (no look of its own).
     bool clearOfStillTriggers(WaitingPose& pose, const b2AABB& area) const;
-    // What the tracker's clearanceAround says of the area about a waiting body, from the boxes it
-    // listed near the body.
+    // How far the area about a waiting body may grow with no tracked trigger's box touching it, found
+    // among the boxes listed near the body (listed again once it has left the listed area).
     float stillTriggerRoom(WaitingPose& pose, const b2AABB& area) const;
     // The area the waiting body's boxes span, and a box sure to hold it that is quicker to find.
     const b2AABB& spanOf(WaitingPose& pose) const;

@@ -64,6 +64,13 @@ bool TriggerTracker::Boxes::landIn(const b2AABB& area) const {
            });
 }
 
+void TriggerTracker::touched(BodyId body) {
+    if (touchedById_.size() <= body) touchedById_.resize(body + 1, false);
+    if (touchedById_[body]) return;
+    touchedById_[body] = true;
+    touched_.push_back(body);
+}
+
 void TriggerTracker::watch(ShapeId trigger) {
     if (boxOf_.size() <= trigger) boxOf_.resize(trigger + 1, kUntracked);
     if (boxOf_[trigger] == kUntracked) boxOf_[trigger] = kNoBox;
@@ -116,7 +123,10 @@ void TriggerTracker::end(const Pair& pair) {
 }
 
 void TriggerTracker::forgetBody(BodyId body) {
-    touched_.erase(body);
+    if (body < touchedById_.size() && touchedById_[body]) {
+        std::erase(touched_, body);
+        touchedById_[body] = false;
+    }
     movers_.erase(body);
 }
 
@@ -133,12 +143,17 @@ void TriggerTracker::endPairsOf(ShapeId shape, std::vector<ShapeContact>& out) {
 void TriggerTracker::update(const b2World& world, const Registry& registry, std::vector<ShapeContact>& out) {
     stillTriggersPlaced_.clear();
     boxesChanged_.clear();
-    std::set<BodyId> moved;
+    // In id order, each once.
+    std::vector<BodyId> moved;
     moved.swap(touched_);
+    for (BodyId id : moved)
+        touchedById_[id] = false;
     for (BodyId id : movers_)
         if (const BodyRecord* record = registry.body(id); record && movesByItself(*record->body))
-            moved.insert(id);
+            moved.push_back(id);
     if (moved.empty()) return;
+    std::sort(moved.begin(), moved.end());
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
     placeTriggerBoxes(registry, moved);
 
     std::vector<Pair> ended;
@@ -165,7 +180,7 @@ bool TriggerTracker::tracks(const b2Fixture& a, const b2Fixture& b) const {
            (isTracked(Registry::idOf(a)) || isTracked(Registry::idOf(b)));
 }
 
-void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved) {
+void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::vector<BodyId>& moved) {
     auto place = [&](BodyId id) {
         const BodyRecord* record = registry.body(id);
         // A disabled body's shapes have no box of their own; enabling it touches it again.
@@ -188,7 +203,7 @@ void TriggerTracker::placeTriggerBoxes(const Registry& registry, const std::set<
     for (BodyId id : moved)
         place(id);
     for (BodyId id : movers_)
-        if (!moved.count(id)) place(id);
+        if (!std::binary_search(moved.begin(), moved.end(), id)) place(id);
 }
 
 template <class Visit> void TriggerTracker::forEachTriggerNear(const b2AABB& area, Visit&& visit) const {
@@ -221,22 +236,6 @@ b2AABB grownBy(const b2AABB& area, float by) {
 }
 } // namespace
 
-float TriggerTracker::clearanceAround(const b2AABB& area, float upTo) const {
-    // A box keeps clear of the area grown by less than its widest gap to it along either axis.
-    struct Nearest {
-        const b2DynamicTree& tree;
-        const b2AABB& area;
-        float room;
-        bool QueryCallback(int32 proxy) {
-            room = std::min(room, gapBetween(tree.GetFatAABB(proxy), area));
-            return room > 0.0f;
-        }
-    };
-    Nearest nearest{triggerBoxes_, area, upTo};
-    triggerBoxes_.Query(&nearest, grownBy(area, upTo));
-    return nearest.room;
-}
-
 float TriggerTracker::clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const {
     const b2AABB around = grownBy(area, upTo);
     float room = upTo;
@@ -262,7 +261,7 @@ void TriggerTracker::boxesTouching(const b2AABB& area, std::vector<int32>& out) 
 
 std::vector<TriggerTracker::Pair> TriggerTracker::pairsToLookAt(const b2World& world,
                                                                 const Registry& registry,
-                                                                const std::set<BodyId>& moved) const {
+                                                                const std::vector<BodyId>& moved) const {
     std::vector<Pair> pairs;
     for (BodyId id : moved) {
         const auto [from, to] = touchingByBody_.equal_range(id);

@@ -40,15 +40,14 @@ public:
     void endPairsOf(ShapeId shape, std::vector<ShapeContact>& out);
 
     // The body moved, changed a shape, or was enabled or disabled: its pairs are looked at again.
-    void touched(BodyId body) { touched_.insert(body); }
+    void touched(BodyId body);
     // A kinematic body, which moves by itself while it has a velocity.
     void addMover(BodyId body) { movers_.insert(body); }
     // Whether a shape of the body overlaps a tracked trigger, or is one that overlaps a shape.
     bool holdsPairs(BodyId body) const { return body < pairsHeld_.size() && pairsHeld_[body] != 0; }
     // How far the area may grow (up to upTo) with no box of a tracked trigger, where the last update
-    // placed them, touching it; 0 when one touches the area itself.
-    float clearanceAround(const b2AABB& area, float upTo) const;
-    // The same, looking only at the boxes named (a list from boxesTouching that is still whole).
+    // placed them, touching it; 0 when one touches the area itself. It looks only at the boxes named:
+    // a list from boxesTouching, still whole, of an area holding this one grown by upTo.
     float clearanceAmong(const std::vector<int32>& boxes, const b2AABB& area, float upTo) const;
     // The boxes of tracked triggers touching the area. The list stays whole, holding every box that
     // touches the area, while no box is removed (boxesRemoved() is unchanged) and no box that an
@@ -61,7 +60,7 @@ public:
     // move by themselves; whoever looks for triggers looks for those apart.
     bool stillTriggerPlacedIn(const b2AABB& area) const { return stillTriggersPlaced_.landIn(area); }
     // The bodies touched since the last update, whose pairs it will look at.
-    const std::set<BodyId>& touchedBodies() const { return touched_; }
+    const std::vector<BodyId>& touchedBodies() const { return touched_; }
     // The body leaves the world (its shapes are forgotten one by one).
     void forgetBody(BodyId body);
 
@@ -72,11 +71,11 @@ private:
 
     // Fits the boxes of the tracked triggers on the moved bodies and on kinematic bodies (which move
     // within steps, and may have stopped since) to where their shapes are now.
-    void placeTriggerBoxes(const Registry& registry, const std::set<BodyId>& moved);
+    void placeTriggerBoxes(const Registry& registry, const std::vector<BodyId>& moved);
     // The pairs whose overlap may have changed: those of moved bodies, held now or near them now.
     // Sorted, each once.
     std::vector<Pair> pairsToLookAt(const b2World& world, const Registry& registry,
-                                    const std::set<BodyId>& moved) const;
+                                    const std::vector<BodyId>& moved) const;
     // Every tracked trigger whose box touches the area.
     template <class Visit> void forEachTriggerNear(const b2AABB& area, Visit&& visit) const;
     bool touching(const Registry& registry, const Pair& pair) const;
@@ -96,7 +95,8 @@ private:
     std::map<Pair, std::pair<BodyId, BodyId>> touching_;
     std::multimap<BodyId, Pair> touchingByBody_;
     std::vector<uint32_t> pairsHeld_; // how many of those pairs each body holds, by id (asked every step)
-    std::set<BodyId> touched_;
+    std::vector<BodyId> touched_;     // once each, as they were touched
+    std::vector<bool> touchedById_;   // whether each is in touched_
     std::set<BodyId> movers_;
     // Boxes, with the box holding them all.
     struct Boxes {

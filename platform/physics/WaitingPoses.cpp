@@ -287,8 +287,13 @@ void PhysicsWorld::Impl::placeWaitingInReach(float seconds) {
         // at again by its next update.
         for (BodyId id : triggers.touchedBodies())
             if (const b2Body* body = findBody(id)) addReaches(world, *body, seconds, reaches);
+        // Most bodies that stay away are far from all the reaches at once.
+        b2AABB allReaches{b2Vec2(b2_maxFloat, b2_maxFloat), b2Vec2(-b2_maxFloat, -b2_maxFloat)};
+        for (const b2AABB& reach : reaches)
+            allReaches.Combine(reach);
         auto reached = [&](const b2AABB& area) {
-            return std::any_of(reaches.begin(), reaches.end(),
+            return b2TestOverlap(allReaches, area) &&
+                   std::any_of(reaches.begin(), reaches.end(),
                                [&](const b2AABB& reach) { return b2TestOverlap(reach, area); });
         };
         for (const AwayPose& body : away) {
