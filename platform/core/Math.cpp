@@ -85,8 +85,7 @@ Mat3 rotationFromEuler(Vec3 d) {
             for (int j = 0; j < 2; ++j) r.m[i][j] = clean(r.m[i][j]);
         return r;
     }
-    Mat3 r =
-        aboutY(turnOf(d.y * kDegToRad)) * aboutX(turnOf(d.x * kDegToRad)) * aboutZ(turnOf(d.z * kDegToRad));
+    Mat3 r = aboutY(turnOf(d.y * kDegToRad)) * aboutX(turnOf(d.x * kDegToRad)) * aboutZ(turnOf(d.z * kDegToRad));
     for (auto& row : r.m)
         for (float& v : row) v = clean(v);
     return r;

@@ -21,8 +21,8 @@ const Transform::WorldValues& Transform::world() const {
     if (parent_) {
         const WorldValues& above = parent_->world();
         world_.aboutZOnly = above.aboutZOnly && turnsAboutZOnly(localEuler_);
-        world_.rotation = world_.aboutZOnly ? productAboutZ(above.rotation, localRotation_)
-                                            : above.rotation * localRotation_;
+        world_.rotation =
+            world_.aboutZOnly ? productAboutZ(above.rotation, localRotation_) : above.rotation * localRotation_;
         // With a scale of one all the way up, the matrix is the same product of the same numbers.
         world_.unscaled = above.unscaled && localMatrixIsRotation_;
         world_.matrix = world_.unscaled ? world_.rotation : above.matrix * localMatrix_;
