@@ -19,9 +19,11 @@ void TutorialSign::start() {
 }
 
 void TutorialSign::update() {
-    WorldText* text = gameObject().getComponent<WorldText>();
-    const std::string& wanted = World::current().keysInUse() ? keysText : touchText;
-    if (text && text->text != wanted) text->text = wanted;
+    const bool keys = World::current().keysInUse();
+    if (keys == wordedForKeys_ && worded_) return;
+    if (WorldText* text = gameObject().getComponent<WorldText>()) text->text = keys ? keysText : touchText;
+    wordedForKeys_ = keys;
+    worded_ = true;
 }
 
 } // namespace starhop

@@ -18,6 +18,11 @@ public:
     void validate(const SceneCheck& check) const override;
     void start() override;
     void update() override;
+
+private:
+    // What the sign last wrote, so a frame that changes nothing writes nothing.
+    bool worded_ = false;
+    bool wordedForKeys_ = false;
 };
 
 } // namespace starhop

@@ -124,7 +124,7 @@ void SpriteViews::place(uint32_t slot) {
     const SpriteBox box = r.sprite->box();
     r.stale = false;
     r.shifted = false;
-    r.top = topOf(*r.sprite, r.turnReach);
+    r.topKnown = false;
     int32_t first = 0, last = -1;
     const bool fits =
         columnsOf(box.centre.x - box.reach, box.centre.x + box.reach, first, last) && last - first <= kMostColumns;
@@ -148,7 +148,12 @@ void SpriteViews::near(const draw::WorldArea& area, float margin, std::vector<Sp
     out.clear();
     std::size_t stillTurning = 0;
     for (uint32_t slot : stale_) {
-        const Record& r = records_[slot];
+        Record& r = records_[slot];
+        if (!r.shifted && !r.topKnown) {
+            // Turns keep every offset and scale down the chain as it was when the sprite was placed.
+            r.top = topOf(*r.sprite, r.turnReach);
+            r.topKnown = true;
+        }
         if (!r.shifted && r.top && outside(r.top->localPosition(), r.turnReach + margin, area))
             stale_[stillTurning++] = slot;
         else

@@ -42,7 +42,9 @@ private:
         bool wide = false;                        // listed with the sprites looked at every frame instead
         bool stale = true;                        // the box is out of date
         bool shifted = true;                      // and the sprite did more than turn since it was placed
-        // While it only turns, the sprite stays within turnReach of its topmost object's position.
+        // While it only turns, the sprite stays within turnReach of its topmost object's position
+        // (worked out the first time it only turned: most moving sprites shift).
+        bool topKnown = false;
         const Transform* top = nullptr;
         float turnReach = 0.0f;
         uint64_t visited = 0;

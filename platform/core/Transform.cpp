@@ -3,8 +3,9 @@
 #include "platform/core/Handle.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace starhop {
 
@@ -106,8 +107,10 @@ const Mat3& rotationOfStep(Vec3 degrees) {
     thread_local Kept kept[kKept];
     thread_local std::size_t filled = 0, next = 0;
     // The same bits give the same rotation, signed zeros and all.
+    const auto bitsOf = [](Vec3 v) { return std::bit_cast<std::array<uint32_t, 3>>(v); };
+    const auto asked = bitsOf(degrees);
     for (std::size_t i = 0; i < filled; ++i)
-        if (std::memcmp(&kept[i].degrees, &degrees, sizeof degrees) == 0) return kept[i].rotation;
+        if (bitsOf(kept[i].degrees) == asked) return kept[i].rotation;
     Kept& slot = kept[next];
     slot = {degrees, rotationFromEuler(degrees)};
     next = (next + 1) % kKept;
