@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace starhop {
 
@@ -107,10 +107,16 @@ const Mat3& rotationOfStep(Vec3 degrees) {
     thread_local Kept kept[kKept];
     thread_local std::size_t filled = 0, next = 0;
     // The same bits give the same rotation, signed zeros and all.
-    const auto bitsOf = [](Vec3 v) { return std::bit_cast<std::array<uint32_t, 3>>(v); };
+    const auto bitsOf = [](Vec3 v) {
+        std::array<uint32_t, 3> bits;
+        static_assert(sizeof bits == sizeof v);
+        std::memcpy(bits.data(), &v, sizeof v);
+        return bits;
+    };
     const auto asked = bitsOf(degrees);
     for (std::size_t i = 0; i < filled; ++i)
-        if (bitsOf(kept[i].degrees) == asked) return kept[i].rotation;
+        if (const auto bits = bitsOf(kept[i].degrees); bits[0] == asked[0] && bits[1] == asked[1] && bits[2] == asked[2])
+            return kept[i].rotation;
     Kept& slot = kept[next];
     slot = {degrees, rotationFromEuler(degrees)};
     next = (next + 1) % kKept;
