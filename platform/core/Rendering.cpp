@@ -29,14 +29,6 @@ const SpriteRenderer::Placement& SpriteRenderer::placementWithTurn() const {
     return placement_;
 }
 
-namespace {
-// Whether a square of the given half side about p lies wholly outside the area.
-bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
-    return p.x + halfSide < area.left || p.x - halfSide > area.right || p.y + halfSide < area.bottom ||
-           p.y - halfSide > area.top;
-}
-} // namespace
-
 void SpriteRenderer::setSize(Vec2 size) {
     if (size == size_) return;
     size_ = size;
@@ -61,7 +53,7 @@ void SpriteRenderer::appendTo(DrawContext& ctx) const {
     const float reach = 0.5f * (std::fabs(width) + std::fabs(height));
     const DrawnShift shift = ctx.poses.shiftOf(gameObject());
     const Vec3 p = at.position + shift.offset;
-    if (outside(p, reach, ctx.visible)) return;
+    if (outsideArea(p, reach, ctx.visible)) return;
     draw::WorldSprite s;
     s.sprite = sprite.name;
     s.x = p.x;

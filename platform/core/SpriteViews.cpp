@@ -49,11 +49,6 @@ const Transform* topOf(const SpriteRenderer& sprite, float& reach) {
     return chain[depth - 1];
 }
 
-// Whether a square of the given half side about p lies wholly outside the area.
-bool outside(Vec3 p, float halfSide, const draw::WorldArea& area) {
-    return p.x + halfSide < area.left || p.x - halfSide > area.right || p.y + halfSide < area.bottom ||
-           p.y - halfSide > area.top;
-}
 } // namespace
 
 void SpriteViews::add(SpriteRenderer& sprite, FrameKey key) {
@@ -141,7 +136,7 @@ void SpriteViews::take(uint32_t slot, const draw::WorldArea& area, float margin,
     // A sprite still out of date turned somewhere far from the view, wherever its box was.
     if (r.stale || r.visited == visit_) return;
     r.visited = visit_;
-    if (!outside(r.centre, r.reach + margin, area)) found.push_back(slot);
+    if (!outsideArea(r.centre, r.reach + margin, area)) found.push_back(slot);
 }
 
 void SpriteViews::near(const draw::WorldArea& area, float margin, std::vector<SpriteRenderer*>& out) {
@@ -154,7 +149,7 @@ void SpriteViews::near(const draw::WorldArea& area, float margin, std::vector<Sp
             r.top = topOf(*r.sprite, r.turnReach);
             r.topKnown = true;
         }
-        if (!r.shifted && r.top && outside(r.top->localPosition(), r.turnReach + margin, area))
+        if (!r.shifted && r.top && outsideArea(r.top->localPosition(), r.turnReach + margin, area))
             stale_[stillTurning++] = slot;
         else
             place(slot);

@@ -17,6 +17,12 @@ namespace starhop {
 
 class SpriteRenderer;
 
+// Whether a square of the given half side about p lies wholly outside the area.
+inline bool outsideArea(Vec3 p, float halfSide, const draw::WorldArea& area) {
+    return p.x + halfSide < area.left || p.x - halfSide > area.right || p.y + halfSide < area.bottom ||
+           p.y - halfSide > area.top;
+}
+
 // Held by the world, which outlives every sprite in it: the sprites are gone before it is.
 class SpriteViews {
 public:

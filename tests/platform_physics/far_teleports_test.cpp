@@ -124,20 +124,28 @@ TEST(FarPlatform, EntersAndLeavesAStillTriggerFarFromEverything) {
     EXPECT_NEAR(enteredLeft[1], 103, 1);
 }
 
+// Over 60 steps the platform moves perFrame along x at each; before the step of frame zoneMovesAt the
+// zone is put at zoneAt. The last frame the platform entered a trigger, or -1.
+int frameEntering(PhysicsScene& scene, const Placed& platform, float perFrame, const Placed& zone, int zoneMovesAt,
+                  Vec2 zoneAt) {
+    int enteredAt = -1;
+    for (int i = 1; i <= 60; ++i) {
+        scene.world.setTransform(platform.body, {float(i) * perFrame, 0}, 0);
+        if (i == zoneMovesAt) scene.world.setTransform(zone.body, zoneAt, 0);
+        scene.world.step(kStep);
+        for (const ContactEvent& event : scene.world.events())
+            if (event.kind == Kind::TriggerBegin) enteredAt = i;
+    }
+    return enteredAt;
+}
+
 TEST(FarPlatform, EntersATriggerPutInItsWayWhileItWasMoving) {
     PhysicsScene scene;
     const Placed zone =
         scene.place({.position = {-50, 0}, .owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
     const Placed platform = scene.place({.owner = kPlatform, .shapeOwner = kPlatformCollider});
-    int enteredAt = -1;
-    for (int i = 1; i <= 60; ++i) {
-        scene.world.setTransform(platform.body, {float(i) * 0.1f, 0}, 0);
-        // Well clear of the platform when it comes, then in its way.
-        if (i == 10) scene.world.setTransform(zone.body, {5, 0}, 0);
-        scene.world.step(kStep);
-        for (const ContactEvent& event : scene.world.events())
-            if (event.kind == Kind::TriggerBegin) enteredAt = i;
-    }
+    // Well clear of the platform when it comes, then in its way.
+    const int enteredAt = frameEntering(scene, platform, 0.1f, zone, 10, {5, 0});
     // The platform's right edge reaches the zone's left edge at x = 4.
     EXPECT_NEAR(enteredAt, 40, 1);
 }
@@ -168,16 +176,9 @@ TEST(FarPlatform, EntersATriggerDroppedJustAheadOfIt) {
     const Placed zone =
         scene.place({.position = {2.3f, 50}, .owner = kZone, .shapeOwner = kZoneCollider, .trigger = true});
     const Placed platform = scene.place({.owner = kPlatform, .shapeOwner = kPlatformCollider});
-    int enteredAt = -1;
-    for (int i = 1; i <= 60; ++i) {
-        scene.world.setTransform(platform.body, {float(i) * 0.05f, 0}, 0);
-        // Dropped from above, not across the platform's way, and too far ahead to be met at once:
-        // the platform only finds it by looking again as it goes on.
-        if (i == 2) scene.world.setTransform(zone.body, {2.3f, 0}, 0);
-        scene.world.step(kStep);
-        for (const ContactEvent& event : scene.world.events())
-            if (event.kind == Kind::TriggerBegin) enteredAt = i;
-    }
+    // Dropped from above, not across the platform's way, and too far ahead to be met at once:
+    // the platform only finds it by looking again as it goes on.
+    const int enteredAt = frameEntering(scene, platform, 0.05f, zone, 2, {2.3f, 0});
     // The platform's right edge reaches the zone's left edge at x = 1.8, skins aside.
     EXPECT_NEAR(enteredAt, 26, 1);
 }
